@@ -1,0 +1,270 @@
+#include "app/Muster.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace kel {
+
+Gebietsschema Gebietsschema::deutsch() {
+    Gebietsschema g;
+    g.dezimal = ",";
+    g.tag_kurz = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    g.tag_lang = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    g.monat_kurz = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    return g;
+}
+
+Gebietsschema Gebietsschema::englisch() {
+    Gebietsschema g;
+    g.dezimal = ".";
+    g.tag_kurz = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    g.tag_lang = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    g.monat_kurz = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return g;
+}
+
+namespace {
+
+// |wert| rounded half away from zero to `stellen` decimals, as digit strings.
+// The exact binary value decides: glibc prints enough exact digits for that.
+void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
+    const int extra = 25;
+    const int n = std::snprintf(nullptr, 0, "%.*f", stellen + extra, std::fabs(wert));
+    std::string s(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(s.data(), s.size(), "%.*f", stellen + extra, std::fabs(wert));
+    s.resize(static_cast<std::size_t>(n));
+    const auto punkt = s.find('.');
+    std::string ziffern = s.substr(0, punkt) + s.substr(punkt + 1, static_cast<std::size_t>(stellen));
+    const char naechste = s[punkt + 1 + static_cast<std::size_t>(stellen)];
+    if (naechste >= '5') {
+        int i = static_cast<int>(ziffern.size()) - 1;
+        while (i >= 0 && ziffern[static_cast<std::size_t>(i)] == '9') ziffern[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) ziffern.insert(ziffern.begin(), '1');
+        else ++ziffern[static_cast<std::size_t>(i)];
+    }
+    ganz = ziffern.substr(0, ziffern.size() - static_cast<std::size_t>(stellen));
+    bruch = ziffern.substr(ziffern.size() - static_cast<std::size_t>(stellen));
+    const auto erste = ganz.find_first_not_of('0');
+    ganz = erste == std::string::npos ? std::string() : ganz.substr(erste);
+}
+
+struct Element {
+    enum Art { Text, Ganz0, GanzRaute, Punkt, Bruch0, BruchRaute, Exponent } art;
+    std::string text; // literal text, or the exponent's sign mode ("+" or "-")
+    int exp_ziffern = 0;
+};
+
+std::vector<Element> zerlegen(std::string_view m) {
+    std::vector<Element> e;
+    bool nach_punkt = false, im_exponent = false;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const char c = m[i];
+        auto literal = [&](std::string t) {
+            if (!e.empty() && e.back().art == Element::Text) e.back().text += t;
+            else e.push_back({Element::Text, std::move(t)});
+        };
+        if (c == '\\' && i + 1 < m.size()) {
+            // Escape the whole UTF-8 character that follows.
+            std::size_t len = 1;
+            while (i + 1 + len < m.size() && (static_cast<unsigned char>(m[i + 1 + len]) & 0xC0) == 0x80) ++len;
+            literal(std::string(m.substr(i + 1, len)));
+            i += len;
+        } else if ((c == '0' || c == '#') && im_exponent) {
+            ++e.back().exp_ziffern; // only reached while the exponent is the last element
+        } else if (c == '0' || c == '#') {
+            if (nach_punkt) e.push_back({c == '0' ? Element::Bruch0 : Element::BruchRaute, {}});
+            else e.push_back({c == '0' ? Element::Ganz0 : Element::GanzRaute, {}});
+        } else if (c == '.' && !nach_punkt && !im_exponent) {
+            nach_punkt = true;
+            e.push_back({Element::Punkt, {}});
+        } else if ((c == 'E' || c == 'e') && i + 1 < m.size() &&
+                   (m[i + 1] == '+' || m[i + 1] == '-' || m[i + 1] == '0' || m[i + 1] == '#')) {
+            std::string modus = "-";
+            if (m[i + 1] == '+' || m[i + 1] == '-') modus = std::string(1, m[++i]);
+            e.push_back({Element::Exponent, std::string(1, c) + modus});
+            im_exponent = true;
+        } else {
+            if (im_exponent && e.back().art == Element::Exponent) im_exponent = false;
+            literal(std::string(1, c));
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschema& g) {
+    const auto elemente = zerlegen(muster);
+    int ganz_stellen = 0, bruch_stellen = 0, bruch_pflicht = 0;
+    const Element* exponent = nullptr;
+    for (const auto& e : elemente) {
+        if (e.art == Element::Ganz0 || e.art == Element::GanzRaute) ++ganz_stellen;
+        if (e.art == Element::Bruch0 || e.art == Element::BruchRaute) ++bruch_stellen;
+        if (e.art == Element::Bruch0) bruch_pflicht = bruch_stellen;
+        if (e.art == Element::Exponent) exponent = &e;
+    }
+
+    int exp = 0;
+    double mantisse = wert;
+    if (exponent && wert != 0 && std::isfinite(wert)) {
+        // Scale so that the integer placeholders hold exactly their digits.
+        const int ziel = ganz_stellen > 0 ? ganz_stellen : 1;
+        exp = static_cast<int>(std::floor(std::log10(std::fabs(wert)))) - (ziel - 1);
+        mantisse = wert / std::pow(10.0, exp);
+        std::string gz, bz;
+        runden(mantisse, bruch_stellen, gz, bz);
+        if (static_cast<int>(gz.size()) > ziel) { ++exp; mantisse = wert / std::pow(10.0, exp); }
+    }
+
+    std::string ganz, bruch;
+    runden(mantisse, bruch_stellen, ganz, bruch);
+    // Optional trailing decimals ("#") are dropped when zero.
+    while (static_cast<int>(bruch.size()) > bruch_pflicht && !bruch.empty() && bruch.back() == '0') bruch.pop_back();
+
+    const bool negativ = wert < 0;
+    std::string aus;
+    if (negativ) aus = "-";
+
+    int ganz_index = 0; // how many integer placeholders have been written
+    std::size_t bruch_index = 0;
+    for (const auto& e : elemente) {
+        switch (e.art) {
+        case Element::Text: aus += e.text; break;
+        case Element::Ganz0:
+        case Element::GanzRaute: {
+            const int von_rechts = ganz_stellen - ganz_index; // position counted from the right, 1-based
+            if (ganz_index == 0 && static_cast<int>(ganz.size()) > ganz_stellen)
+                aus += ganz.substr(0, ganz.size() - static_cast<std::size_t>(ganz_stellen));
+            if (static_cast<int>(ganz.size()) >= von_rechts) aus += ganz[ganz.size() - static_cast<std::size_t>(von_rechts)];
+            else if (e.art == Element::Ganz0) aus += '0';
+            ++ganz_index;
+            break;
+        }
+        case Element::Punkt:
+            if (!bruch.empty() || bruch_pflicht > 0) aus += g.dezimal;
+            break;
+        case Element::Bruch0:
+        case Element::BruchRaute:
+            if (bruch_index < bruch.size()) aus += bruch[bruch_index];
+            ++bruch_index;
+            break;
+        case Element::Exponent: {
+            aus += e.text[0];
+            if (exp < 0) aus += '-';
+            else if (e.text[1] == '+') aus += '+';
+            std::string z = std::to_string(std::abs(exp));
+            while (static_cast<int>(z.size()) < e.exp_ziffern) z.insert(z.begin(), '0');
+            aus += z;
+            break;
+        }
+        }
+    }
+    return aus;
+}
+
+double Tagnummer(int jahr, int monat, int tag) {
+    // Days from civil (proleptic Gregorian), shifted to 1899-12-30 = 0.
+    const long long y = static_cast<long long>(jahr) - (monat <= 2 ? 1 : 0);
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long mp = (monat + 9) % 12;
+    const long long doy = (153 * mp + 2) / 5 + tag - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long long tage_1970 = era * 146097 + doe - 719468;
+    return static_cast<double>(tage_1970 + 25569);
+}
+
+namespace {
+void civil_aus_tagen(long long z, int& jahr, int& monat, int& tag) {
+    z -= 25569;      // to days since 1970-01-01
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    tag = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    jahr = static_cast<int>(yoe + era * 400 + (monat <= 2 ? 1 : 0));
+}
+
+std::string zwei(long long n) {
+    std::string s = std::to_string(n);
+    return s.size() < 2 ? "0" + s : s;
+}
+} // namespace
+
+std::string Format_Datum(double tagnummer, std::string_view muster, const Gebietsschema& g) {
+    long long tage = static_cast<long long>(std::floor(tagnummer));
+    long long sekunden = std::llround((tagnummer - static_cast<double>(tage)) * 86400.0);
+    if (sekunden >= 86400) { ++tage; sekunden -= 86400; }
+    int jahr, monat, tag;
+    civil_aus_tagen(tage, jahr, monat, tag);
+    const int wochentag = static_cast<int>(((tage - 1) % 7 + 7) % 7); // 0 = Sunday; day 1 is a Sunday
+
+    std::string aus;
+    std::size_t i = 0;
+    auto lauf = [&](char c) {
+        std::size_t n = 0;
+        while (i + n < muster.size() && muster[i + n] == c) ++n;
+        return n;
+    };
+    while (i < muster.size()) {
+        const char c = muster[i];
+        if (c == '\\' && i + 1 < muster.size()) { aus += muster[i + 1]; i += 2; continue; }
+        std::size_t n = (c == 'd' || c == 'M' || c == 'h' || c == 'm' || c == 's') ? lauf(c) : 0;
+        if (c == 'd' && n >= 4) aus += g.tag_lang[static_cast<std::size_t>(wochentag)];
+        else if (c == 'd' && n == 3) aus += g.tag_kurz[static_cast<std::size_t>(wochentag)];
+        else if (c == 'd' && n == 2) aus += zwei(tag);
+        else if (c == 'd' && n == 1) aus += std::to_string(tag);
+        else if (c == 'M' && n >= 3) aus += g.monat_kurz[static_cast<std::size_t>(monat - 1)];
+        else if (c == 'M') aus += n == 2 ? zwei(monat) : std::to_string(monat);
+        else if (c == 'h') aus += n >= 2 ? zwei(sekunden / 3600) : std::to_string(sekunden / 3600);
+        else if (c == 'm') aus += n >= 2 ? zwei(sekunden / 60 % 60) : std::to_string(sekunden / 60 % 60);
+        else if (c == 's') aus += n >= 2 ? zwei(sekunden % 60) : std::to_string(sekunden % 60);
+        else { aus += c; n = 1; }
+        i += n;
+    }
+    return aus;
+}
+
+namespace {
+std::string zahl_text(double wert, int stellen, const Gebietsschema& g) {
+    if (wert == 0) return "0";
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.*G", stellen, wert);
+    std::string s = puffer;
+    const auto punkt = s.find('.');
+    if (punkt != std::string::npos) s.replace(punkt, 1, g.dezimal);
+    return s;
+}
+} // namespace
+
+std::string Zahl_Text(double wert, const Gebietsschema& g) { return zahl_text(wert, 15, g); }
+
+std::string Zahl_Text_einfach(float wert, const Gebietsschema& g) { return zahl_text(static_cast<double>(wert), 7, g); }
+
+double Zahl_Wert(std::string_view text, const Gebietsschema& g, bool* ok) {
+    if (ok) *ok = false;
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    std::string s(text);
+    if (g.dezimal != ".") {
+        if (s.find('.') != std::string::npos) return 0;
+        const auto p = s.find(g.dezimal);
+        if (p != std::string::npos) s.replace(p, g.dezimal.size(), ".");
+    }
+    const char* anfang = s.data();
+    if (!s.empty() && s[0] == '+') ++anfang;
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(anfang, s.data() + s.size(), wert);
+    if (fehler != std::errc() || ende != s.data() + s.size() || s.empty()) return 0;
+    if (ok) *ok = true;
+    return wert;
+}
+
+} // namespace kel

@@ -1,0 +1,79 @@
+#include "app/Winkel.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kel {
+
+std::string Winkel_Text(double wert, int stellen, std::string_view art, bool dezimal, const Gebietsschema& g) {
+    if (dezimal) return Format_Zahl(wert, stellen == 2 ? "0.000°" : "0.000000°", g);
+
+    const bool winkel = art == "Winkel";
+    std::string aus = wert < 0 ? "-" : "";
+    double b = std::fabs(wert);
+    if (winkel) b += 0.5 / std::pow(60.0, stellen);
+    const char* nach_ganz = winkel ? "°" : ":";
+    const char* nach_min = winkel ? "'" : ":";
+    const char* nach_sek = winkel ? "''" : ":";
+
+    const double ganz = std::trunc(b);
+    if (stellen <= 0) return aus + Format_Zahl(ganz, "00", g) + (winkel ? "°" : "");
+    aus += Zahl_Text(ganz, g) + nach_ganz;
+    const double m = (b - ganz) * 60;
+    if (stellen == 1) return aus + Format_Zahl(std::trunc(m), "00", g) + (winkel ? "'" : "");
+    aus += Format_Zahl(std::trunc(m), "00", g) + nach_min;
+    const double s = (m - std::trunc(m)) * 60;
+    if (stellen == 2) return aus + Format_Zahl(std::trunc(s), "00", g) + (winkel ? "''" : "");
+    aus += Format_Zahl(std::trunc(s), "00", g) + nach_sek;
+    const double t = (s - std::trunc(s)) * 60;
+    return aus + Format_Zahl(std::trunc(t), "00", g) + (winkel ? "'''" : "");
+}
+
+namespace {
+double umwandeln(const std::string& gesammelt) {
+    // The collected text holds only a sign, digits and at most one separator.
+    std::string s = gesammelt;
+    for (auto& c : s) if (c == ',') c = '.';
+    const char* a = s.data();
+    if (!s.empty() && s[0] == '+') ++a;
+    double w = 0;
+    std::from_chars(a, s.data() + s.size(), w);
+    return w;
+}
+} // namespace
+
+double Winkel_Wert(std::string_view text, int nummer, int start, bool punkt) {
+    int j = 0;
+    bool innen = false, genommen = false;
+    std::string gesammelt, vorzeichen;
+    for (std::size_t i = start > 1 ? static_cast<std::size_t>(start - 1) : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (!innen) {
+                ++j;
+                innen = true;
+                if (j == nummer) gesammelt += vorzeichen;
+            }
+            if (j == nummer) gesammelt += c;
+        } else if (c == '.' || c == ',') {
+            if ((c == '.') == punkt && j == nummer && innen && !genommen) {
+                gesammelt += c;
+                genommen = true;
+            }
+        } else if (c == '+' || c == '-') {
+            if (innen) innen = false;
+            else vorzeichen = std::string(1, c);
+        } else if (c == '%') {
+            if (j == nummer && innen) return umwandeln(gesammelt) / 100;
+            innen = false;
+        } else {
+            if (j == nummer) return umwandeln(gesammelt);
+            vorzeichen.clear();
+            innen = false;
+        }
+    }
+    if (innen && !gesammelt.empty()) return umwandeln(gesammelt);
+    return 0;
+}
+
+} // namespace kel

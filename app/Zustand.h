@@ -1,0 +1,78 @@
+#pragma once
+// The application's state: one object, owned by the application and handed
+// to the windows, holding everything that lives for the whole run.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/Muster.h"
+#include "places/Zeitzone.h"
+
+namespace kel {
+
+inline constexpr const char* PRODUKTNAME = "Kelvara";
+inline constexpr const char* VERSION = "2.0.6";
+
+// One place. Coordinates are kept as text in the user's locale, the way the
+// system writes a double (15 significant digits); longitude positive west.
+struct Ortsdaten {
+    std::string Name;   // empty = free entry
+    std::string Breite;
+    std::string Laenge;
+    std::string Zone;   // number of the place's time zone, 1-based
+    bool operator==(const Ortsdaten&) const = default;
+};
+
+// One stored instant of the time memory.
+struct Zeitpunktdaten {
+    double JD = 0;
+    std::string Name;
+    unsigned char Kalender = 0; // 'G', 'J', 'A'; 0 = never set
+    bool operator==(const Zeitpunktdaten&) const = default;
+};
+
+// The built-in default place: Greenwich, 51°28'40'' north, zone 1.
+Ortsdaten Standardort(const Gebietsschema& g);
+
+struct Anwendungszustand {
+    std::string Programmordner;
+    bool Dezimalpunkt = false;
+    Gebietsschema gebiet;
+
+    std::vector<Zeitzonendaten> Zeitzonen;   // zone n at index n-1; never empty after start-up
+    std::array<Ortsdaten, 10> Ortsliste{};    // place n at index n-1
+    int Ortsnummer = 1;                       // 1..10
+    std::array<Zeitpunktdaten, 9> Zeitpunkte{}; // stored instant n at index n-1
+    int Zeitspeichernummer = 0;               // 0 = live clock, 1..9 = stored instant
+
+    std::string Winkeldarstellung;      // "dezimal" | "sexagesimal"
+    std::string Kalenderdarstellung;    // "gregorianisch" | "julianisch"
+    std::string Mondphasendarstellung;  // "Winkel" | "Fläche"
+    std::string Vordergrund;            // "ja" | "nein"
+
+    double JD_Anzeige = 0;
+    double Zonenoffset = 0;            // days, local clock time minus UT
+    unsigned char Kalenderart = 0;
+    bool gregorianisch_gilt = false;
+    bool Neuberechnung = false;
+
+    // Counters of the main window: ticks modulo 5, rare updates modulo 60.
+    int Taktzaehler = 0;
+    int Schattenzaehler = 0;
+
+    Ortsdaten& Ort(int n) { return Ortsliste.at(static_cast<std::size_t>(n - 1)); }
+    const Ortsdaten& Ort(int n) const { return Ortsliste.at(static_cast<std::size_t>(n - 1)); }
+    Zeitpunktdaten& Zeitpunkt(int n) { return Zeitpunkte.at(static_cast<std::size_t>(n - 1)); }
+    const Zeitpunktdaten& Zeitpunkt(int n) const { return Zeitpunkte.at(static_cast<std::size_t>(n - 1)); }
+    const Zeitzonendaten& Zone(int n) const { return Zeitzonen.at(static_cast<std::size_t>(n - 1)); }
+};
+
+// The defaults of start-up steps 3 to 5: separator test, zone 1 = "UTC",
+// place 1 = Greenwich, live clock.
+void Grundzustand(Anwendungszustand& z, const Gebietsschema& g, const std::string& programmordner);
+
+// The present instant as a Julian day in UT, from seconds since the Unix
+// epoch. The day fraction is kept in single precision, as the clock always did.
+double Systemzeit_JD(double unix_sekunden);
+
+} // namespace kel

@@ -1,0 +1,29 @@
+#include "app/gui/Systemgebiet.h"
+
+#include <QLocale>
+
+namespace kel {
+
+namespace {
+std::string ohne_punkt(QString s) {
+    if (s.endsWith('.')) s.chop(1);
+    return s.toStdString();
+}
+} // namespace
+
+Gebietsschema Systemgebiet() {
+    const QLocale l = QLocale::system();
+    Gebietsschema g = l.language() == QLocale::German ? Gebietsschema::deutsch() : Gebietsschema::englisch();
+    g.dezimal = l.decimalPoint().toStdString();
+    if (l.language() == QLocale::German || l.language() == QLocale::C) return g;
+    for (int i = 0; i < 7; ++i) {
+        const int qt_tag = i == 0 ? 7 : i; // Qt counts Monday = 1 ... Sunday = 7
+        g.tag_kurz[static_cast<std::size_t>(i)] = ohne_punkt(l.dayName(qt_tag, QLocale::ShortFormat));
+        g.tag_lang[static_cast<std::size_t>(i)] = l.dayName(qt_tag, QLocale::LongFormat).toStdString();
+    }
+    for (int m = 0; m < 12; ++m)
+        g.monat_kurz[static_cast<std::size_t>(m)] = ohne_punkt(l.monthName(m + 1, QLocale::ShortFormat));
+    return g;
+}
+
+} // namespace kel

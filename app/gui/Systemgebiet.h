@@ -1,0 +1,8 @@
+#pragma once
+#include "app/Muster.h"
+
+namespace kel {
+// The locale facts of the system locale (QLocale::system()). A German locale
+// gets the program's own German names (So Mo ..., Jan Feb Mär ...).
+Gebietsschema Systemgebiet();
+} // namespace kel
