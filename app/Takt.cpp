@@ -1,6 +1,17 @@
 #include "app/Takt.h"
 
+#include <cmath>
+
+#include "app/Winkel.h"
+#include "astro/AufUntergang.h"
+#include "astro/Finsternis.h"
+#include "astro/Mond.h"
+#include "astro/Phasen.h"
+#include "astro/Sonne.h"
+#include "astro/Transformation.h"
+#include "astro/Zeit.h"
 #include "calendar/Kalender.h"
+#include "calendar/Ostern.h"
 
 namespace kel {
 
@@ -31,18 +42,230 @@ const std::vector<std::pair<const char*, std::string Feldtexte::*>>& Feldliste()
     return liste;
 }
 
-void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, const Takt_Beschriftungen& b, Feldtexte& f) {
+namespace {
+
+// Obliquity of the ecliptic as the clock's fields use it.
+double Schiefe(double jd) { return 23.439291 - 0.013004 * (jd - 2451545) / 36525; }
+
+bool dezimal(const Anwendungszustand& z) { return z.Winkeldarstellung == "dezimal"; }
+
+double Ortslaenge(const Anwendungszustand& z) { return Zahl_Wert(z.Ort(z.Ortsnummer).Laenge, z.gebiet); }
+double Ortsbreite(const Anwendungszustand& z) { return Zahl_Wert(z.Ort(z.Ortsnummer).Breite, z.gebiet); }
+
+std::string winkel(double w, int stellen, const Anwendungszustand& z) {
+    return Winkel_Text(w, stellen, "Winkel", dezimal(z), z.gebiet);
+}
+
+// Weekday, day and month (through the leap year 1904, so that every Julian or
+// Gregorian date can be written) as "Mi 11. Mai ".
+std::string tag_und_monat(const Datum& d, const Gebietsschema& g) {
+    return Format_Datum(d.wochentag, "ddd ", g) + Format_Datum(Tagnummer(1904, d.monat, d.tag), "d. MMM ", g);
+}
+
+std::string uhrzeit(double bruchteil, const Gebietsschema& g) {
+    return Winkel_Text(bruchteil * 24, 2, "Zeit", false, g);
+}
+
+// 3.8 step 1: the time of day of the instant, rounded to the second, is a full minute.
+bool volle_minute(double jd) {
+    const double bruch = jd + 0.5 - std::floor(jd + 0.5);
+    return std::llround(bruch * 86400) % 60 == 0;
+}
+
+// Season and phase fields: "So 20. Mär 05 12:33:45".
+std::string ereignis_text(double jd, const Anwendungszustand& z) {
+    const Datum d = Datum_aus_JD(jd, z.gregorianisch_gilt);
+    std::string jahr = std::to_string(d.jahr);
+    if (!jahr.empty() && jahr[0] == '-') jahr.erase(0, 1);
+    if (jahr.size() > 2) jahr = jahr.substr(jahr.size() - 2);
+    return tag_und_monat(d, z.gebiet) + jahr + Format_Datum(d.bruchteil, " hh:mm:ss", z.gebiet);
+}
+
+struct Koerper {
+    const char* name;
+    double (*breite)(double);
+    double (*laenge)(double);
+    double h0;
+    const char* vor_hoehe; // the moon's heights are approximate: "~"
+};
+
+// Rise, culmination with its height, and set of one body on the local day.
+void auf_kulmination_unter(const Anwendungszustand& z, const Koerper& k, double jd0, std::string& auf,
+                           std::string& kulm, std::string& hoehe, std::string& unter) {
+    const double l = Ortslaenge(z), b = Ortsbreite(z), zone = z.Zonenoffset;
+    auf = Auf_Untergang("auf", k.name, l, b, jd0, k.h0, zone);
+    kulm = Auf_Untergang("Meridian", k.name, l, b, jd0, k.h0, zone);
+    if (kulm != "nicht") {
+        const double std_ = Winkel_Wert(kulm, 1, 1, z.Dezimalpunkt);
+        const double min = Winkel_Wert(kulm, 2, 1, z.Dezimalpunkt);
+        const double sek = Winkel_Wert(kulm, 3, 1, z.Dezimalpunkt);
+        const double t = jd0 + (std_ + min / 60 + sek / 3600) / 24 - zone;
+        const double eps = Schiefe(t);
+        const double beta = k.breite(t);
+        const double lambda = k.laenge(t);
+        const double delta = Deklination(lambda, beta, eps);
+        const double alpha = Rektaszension(lambda, beta, eps, delta);
+        hoehe = k.vor_hoehe + winkel(Hoehe(t, l, b, delta, alpha), 2, z);
+    } else {
+        hoehe.clear();
+    }
+    unter = Auf_Untergang("unter", k.name, l, b, jd0, k.h0, zone);
+}
+
+} // namespace
+
+void Ansicht_einstellen(Anwendungszustand& z) {
+    if (z.Mondphasendarstellung != "Winkel") z.Mondphasendarstellung = "Fläche";
+    if (z.Winkeldarstellung != "dezimal") z.Winkeldarstellung = "sexagesimal";
+    if (z.Kalenderdarstellung == "julianisch") {
+        z.Kalenderart = KALENDER_JULIANISCH;
+        z.gregorianisch_gilt = false;
+    } else {
+        z.Kalenderdarstellung = "gregorianisch";
+        z.Kalenderart = KALENDER_GREGORIANISCH;
+        z.gregorianisch_gilt = true;
+    }
+    z.Neuberechnung = true;
+}
+
+void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
+    Feldtexte& f = u.felder;
+    const Gebietsschema& g = z.gebiet;
+    u.selten_gelaufen = false;
+    u.auftrag = {};
+
+    // The instant.
     z.JD_Anzeige = systemzeit_jd;
     if (z.Zeitspeichernummer != 0) z.JD_Anzeige = z.Zeitpunkt(z.Zeitspeichernummer).JD;
+    const double jd = z.JD_Anzeige;
 
-    z.gregorianisch_gilt = Kalender_setzen(z.JD_Anzeige, z.Kalenderart, z.gregorianisch_gilt);
+    // Zone refresh once a minute, and the offset in force.
+    if (volle_minute(jd)) Zeitzone_aktualisieren(u.zeilen, z.Ortsnummer, z);
+    z.Zonenoffset = Zahl_Wert(u.zeilen.zeile(z.Ortsnummer).offset_text, g) / 24;
 
-    f.Frame20 = z.gregorianisch_gilt ? b.Label27 : b.Label28;
+    z.gregorianisch_gilt = Kalender_setzen(jd, z.Kalenderart, z.gregorianisch_gilt);
+
+    f.Frame20 = z.gregorianisch_gilt ? u.beschriftungen.Label27 : u.beschriftungen.Label28;
     if (z.Zeitspeichernummer != 0) f.Frame20 += std::string(" (") + static_cast<char>(z.Kalenderart) + ")";
 
-    f.Julianisches_Datum = Format_Zahl(z.JD_Anzeige, "0.00000", z.gebiet);
+    const Datum lokal = Datum_aus_JD(jd + z.Zonenoffset, z.gregorianisch_gilt);
+    f.Ortszeit = tag_und_monat(lokal, g) + Format_Zahl(lokal.jahr, "0000 ", g) + uhrzeit(lokal.bruchteil, g);
+
+    f.Julianisches_Datum = Format_Zahl(jd, "0.00000", g);
+
+    const double laenge = Ortslaenge(z), breite = Ortsbreite(z);
+    f.lok_St = Winkel_Text(Ortssternzeit(jd, laenge) * 24, 2, "Zeit", false, g);
+
+    const double beta_s = Sonnenbreite(jd);
+    f.EklSonnenBreite = winkel(beta_s, 3, z);
+    const double lambda_s = Sonnenlaenge(jd);
+    f.EklSonnenLaenge = winkel(lambda_s, 3, z);
+    const double beta_m = Mondbreite(jd);
+    f.EklMondBreite = winkel(beta_m, 3, z);
+    const double lambda_m = Mondlaenge(jd);
+    f.EklMondLaenge = winkel(lambda_m, 3, z);
+
+    const Datum ut = Datum_aus_JD(jd, z.gregorianisch_gilt);
+    f.UTC = Format_Datum(ut.wochentag, "ddd ", g) + Format_Zahl(ut.tag, "0\\. ", g) +
+            Format_Datum(Tagnummer(1904, ut.monat, 1), "MMM ", g) + Format_Zahl(ut.jahr, "0000 ", g) +
+            uhrzeit(ut.bruchteil, g);
+
+    const double eps = Schiefe(jd);
+    const double delta_s = Deklination(lambda_s, beta_s, eps);
+    f.AeqSonnenBreite = winkel(delta_s, 3, z);
+    const double alpha_s = Rektaszension(lambda_s, beta_s, eps, delta_s);
+    f.AeqSonnenLaenge = winkel(alpha_s, 3, z);
+    const double delta_m = Deklination(lambda_m, beta_m, eps);
+    f.AeqMondBreite = winkel(delta_m, 3, z);
+    const double alpha_m = Rektaszension(lambda_m, beta_m, eps, delta_m);
+    f.AeqMondLaenge = winkel(alpha_m, 3, z);
+
+    f.SoFi = Format_Zahl(naechste_Sonnenfinsternis(jd) - jd, "0.00000 d", g);
+    f.MoFi = Format_Zahl(naechste_Mondfinsternis(jd) - jd, "0.00000 d", g);
+    f.Sonne_Zeitgleichung = Format_Zahl(Zeitgleichung(jd, alpha_s) * 24 * 60, "0.00000", g) + " min";
+
+    const double h_s = Hoehe(jd, laenge, breite, delta_s, alpha_s);
+    f.SonnenElevation = winkel(h_s, 2, z);
+    f.SonnenAzimut = winkel(Azimut(jd, laenge, breite, h_s, delta_s, alpha_s), 2, z);
+    const double h_m = Hoehe(jd, laenge, breite, delta_m, alpha_m);
+    f.MondElevation = "~" + winkel(h_m, 2, z);
+    f.MondAzimut = "~" + winkel(Azimut(jd, laenge, breite, h_m, delta_m, alpha_m), 2, z);
+
+    const double r_s = Sonnenabstand(jd);
+    f.Sonne_Abstand = Format_Zahl(r_s, "0.000000000 A\\E", g);
+    const double r_m = Mondabstand(jd);
+    f.Mond_Abstand = Format_Zahl(r_m, "0.000 km", g);
+
+    // Radial velocities: backward difference over the two seconds before the instant.
+    const double vorher = jd - 2.0 / 24 / 60 / 60;
+    f.SonnenGeschwindigkeit = Format_Zahl((r_s - Sonnenabstand(vorher)) / 2 * 149597870000.0, "0.000 m/s", g);
+    f.MondGeschwindigkeit = Format_Zahl((r_m - Mondabstand(vorher)) / 2 * 1000, "0.000 m/s", g);
+
+    const bool flaeche = z.Mondphasendarstellung == "Fläche";
+    f.Frame48 = flaeche ? u.beschriftungen.Label29 : u.beschriftungen.Label30;
+    f.Phase = Format_Zahl(Mondphase(jd, z.Mondphasendarstellung == "Winkel"), "0.000000", g);
 
     z.Taktzaehler = (z.Taktzaehler + 1) % 5;
+    if (z.Taktzaehler == 0 || z.Zeitspeichernummer != 0 || z.Neuberechnung) selten(z, u);
+}
+
+void selten(Anwendungszustand& z, Taktumgebung& u) {
+    Feldtexte& f = u.felder;
+    const Gebietsschema& g = z.gebiet;
+    const double jd = z.JD_Anzeige;
+    u.selten_gelaufen = true;
+
+    const double jd0 = std::floor(jd + 0.5 + z.Zonenoffset) - 0.5;
+    auf_kulmination_unter(z, {"Sonne", Sonnenbreite, Sonnenlaenge, -0.83333, ""}, jd0, f.SA, f.SK, f.SonnenHoehe, f.SU);
+    auf_kulmination_unter(z, {"Mond", Mondbreite, Mondlaenge, 0.13333, "~"}, jd0, f.MA, f.MK, f.MondHoehe, f.MU);
+
+    const Datum d = Datum_aus_JD(jd, z.gregorianisch_gilt);
+    double j = JD_aus_Datum(d.jahr, 1, 1, 0, z.gregorianisch_gilt);
+    j = naechste_Jahreszeit(j, 0);
+    f.Fruehling = ereignis_text(j, z);
+    j = naechste_Jahreszeit(j, 90);
+    f.Sommer = ereignis_text(j, z);
+    j = naechste_Jahreszeit(j, 180);
+    f.Herbst = ereignis_text(j, z);
+    j = naechste_Jahreszeit(j, 270);
+    f.Winter = ereignis_text(j, z);
+
+    j = naechste_Mondphase(jd, 0) - 30;
+    j = naechste_Mondphase(j, -90);
+    f.erstes_Viertel = ereignis_text(j, z);
+    j = naechste_Mondphase(j, 180);
+    f.Vollmond = ereignis_text(j, z);
+    j = naechste_Mondphase(j, 90);
+    f.letztes_Viertel = ereignis_text(j, z);
+    j = naechste_Mondphase(j, 0);
+    f.Neumond = ereignis_text(j, z);
+
+    f.Osterdatum = Ostern(d.jahr, z.gregorianisch_gilt, g);
+
+    // The lunar calendar is shown only where its schematic rules hold:
+    // Gregorian dates from 2 January 1900 to 17 December 2199.
+    if (jd >= 2415021.5 && jd < 2524579.5 && z.gregorianisch_gilt) {
+        const Monddatum m = Mondkalender(d.jahr, d.monat, d.tag, z.gregorianisch_gilt);
+        f.Monddatum = std::to_string(m.tag) + ". " + Mondmonat_Name(m.monat) + " (" + std::to_string(m.monat) +
+                      ".) " + std::to_string(m.jahr);
+    } else {
+        f.Monddatum.clear();
+    }
+
+    const Ortsdaten& ort = z.Ort(z.Ortsnummer);
+    f.Ortsbezeichnung = ort.Name;
+    f.Laenge = winkel(Ortslaenge(z), 2, z);
+    f.Breite = winkel(Ortsbreite(z), 2, z);
+    f.Frame13 = u.zeilen.zeile(z.Ortsnummer).zonenname;
+
+    u.auftrag.sonnenbild = true;
+    u.auftrag.jd = jd;
+    z.Schattenzaehler = (z.Schattenzaehler + 1) % 60;
+    if (z.Schattenzaehler == 0 || z.Zeitspeichernummer != 0 || z.Neuberechnung) {
+        z.Neuberechnung = false;
+        u.auftrag.mondschatten = true;
+        u.auftrag.phase = Mondphase(jd, true);
+    }
 }
 
 } // namespace kel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Zustand.h"
+#include "places/Ortszeilen.h"
 
 namespace kel {
 
@@ -25,17 +26,45 @@ struct Feldtexte {
 };
 
 // The fields in the window's order, with the names the window and the
-// almanac print them under.
+// almanac show them under.
 const std::vector<std::pair<const char*, std::string Feldtexte::*>>& Feldliste();
 
 // Captions the tick reads from hidden labels (replaceable by the caption file).
 struct Takt_Beschriftungen {
     std::string Label27 = "Universalzeit Gregorianisch";
     std::string Label28 = "Universalzeit Julianisch";
+    std::string Label29 = "Phase (Fläche)";
+    std::string Label30 = "Phase (Winkel)";
+};
+
+// What the rare update asks of the picture windows.
+struct Bildauftrag {
+    bool sonnenbild = false;    // redraw the solar disc for `jd`
+    bool mondschatten = false;  // redraw the moon's shadow for `phase`
+    double jd = 0;
+    double phase = 0;           // phase as angle form, -1..1
+};
+
+// Everything one tick reads and writes besides the application state.
+struct Taktumgebung {
+    Ortszeilen& zeilen;             // the places' zone status (owned by the places dialog)
+    const Takt_Beschriftungen& beschriftungen;
+    Feldtexte& felder;
+    Bildauftrag auftrag{};          // set when the rare update ran
+    bool selten_gelaufen = false;
 };
 
 // One tick. `systemzeit_jd` is the present instant (Systemzeit_JD); a stored
-// instant replaces it when one is shown.
-void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, const Takt_Beschriftungen& b, Feldtexte& f);
+// instant replaces it when one is shown. Runs the rare update on every fifth
+// tick, while a stored instant is shown, or when `Neuberechnung` asks for it.
+void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u);
+
+// The rare update: rise and set, seasons, phases, Easter, lunar date, place.
+void selten(Anwendungszustand& z, Taktumgebung& u);
+
+// The state half of applying the view texts: unknown texts fall back to
+// "Fläche", "sexagesimal", "gregorianisch"; the calendar kind follows the
+// calendar view; a recomputation is requested.
+void Ansicht_einstellen(Anwendungszustand& z);
 
 } // namespace kel

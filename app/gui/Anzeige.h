@@ -1,6 +1,6 @@
 #pragma once
-// The main window: a live astronomical clock. It asks the core for the text
-// of every field on each tick and puts the texts into its labels.
+// The main window: a live astronomical clock. On each tick it asks the core
+// for the text of every field and puts the texts into its labels.
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
@@ -9,6 +9,8 @@
 
 #include "app/Takt.h"
 #include "app/Zustand.h"
+#include "files/Meldungen.h"
+#include "places/Ortszeilen.h"
 
 class QLabel;
 class QGroupBox;
@@ -19,16 +21,22 @@ class Anzeige : public QMainWindow {
     Q_OBJECT
 public:
     // `uhr` gives the present instant as a Julian day in UT (the system clock
-    // by default; tests hand in their own).
-    explicit Anzeige(Anwendungszustand& zustand, std::function<double()> uhr = {}, QWidget* parent = nullptr);
+    // by default; tests hand in their own). `meldungen` shows the file
+    // readers' messages (message boxes by default).
+    explicit Anzeige(Anwendungszustand& zustand, std::function<double()> uhr = {}, Meldungen* meldungen = nullptr,
+                     QWidget* parent = nullptr);
+    ~Anzeige() override;
 
+    // Start-up: defaults, data files, first ticks.
     void Form_Load();
     // Runs a tick at once, so that a change shows without waiting for the timer.
     void update();
 
     QTimer& Timer1() { return timer_; }
     const Feldtexte& Felder() const { return felder_; }
+    Ortszeilen& Zeilen() { return zeilen_; }
     QLabel* Feld(const std::string& name) const;
+    QGroupBox* Rahmen(int nummer) const;
 
 private slots:
     void Timer1_Timer();
@@ -39,12 +47,14 @@ private:
 
     Anwendungszustand& z_;
     std::function<double()> uhr_;
+    Meldungen* meldungen_;
+    std::unique_ptr<Meldungen> eigene_meldungen_;
     QTimer timer_;
     Feldtexte felder_;
+    Ortszeilen zeilen_;
     Takt_Beschriftungen beschriftungen_;
     std::map<std::string, QLabel*> labels_;
-    QGroupBox* frame20_ = nullptr;
-    QGroupBox* frame13_ = nullptr;
+    std::map<int, QGroupBox*> rahmen_;
 };
 
 // The present instant from the system clock, as a Julian day in UT.

@@ -1,0 +1,224 @@
+#include "app/Almanach.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+
+#include "app/Takt.h"
+#include "app/Zustand.h"
+#include "calendar/Kalender.h"
+#include "files/Einstellungen.h"
+#include "files/Meldungen.h"
+#include "files/Zeitzonendatei.h"
+#include "places/Ortszeilen.h"
+
+namespace kel {
+
+namespace {
+
+// The instants the program can hold: -32767-01-01 0:00 to 32766-12-31 23:59:59.
+constexpr double JD_MIN = -10246840.4999999;
+constexpr double JD_MAX = 13688960.4999885;
+
+const char* const HILFE =
+    "Aufruf: kelvara-almanach [Optionen]\n"
+    "Zeigt die Werte der Uhr für einen Zeitpunkt, je Zeile als \"Name: Text\".\n"
+    "Liest Kelvara.dat und Kelvara.ini aus dem aktuellen Ordner. Zahlen immer mit \".\".\n"
+    "\n"
+    "  --jd JD                 Julianisches Datum in UT (Vorgabe: jetzt)\n"
+    "  --laenge GRAD           geographische Länge, westlich positiv\n"
+    "  --breite GRAD           geographische Breite, nördlich positiv\n"
+    "  --ortsname TEXT         Name des Ortes\n"
+    "  --zone N                Zeitzone Nummer N aus Kelvara.dat\n"
+    "  --zone-line \"...\"       eine Zeitzone im Format von Kelvara.dat (15 Felder)\n"
+    "  --kalender G|J|A        gregorianisch, julianisch oder automatisch\n"
+    "  --winkel dezimal|sexagesimal\n"
+    "  --phase Winkel|Fläche\n"
+    "  --json                  ein JSON-Objekt statt Zeilen\n"
+    "  --help                  diese Hilfe\n";
+
+class Fehlerausgabe : public Meldungen {
+public:
+    explicit Fehlerausgabe(std::ostream& o) : o_(o) {}
+    void zeigen(const std::string& titel, const std::string& text) override { o_ << titel << ": " << text << "\n"; }
+
+private:
+    std::ostream& o_;
+};
+
+std::optional<double> zahl(const std::string& s) {
+    double w = 0;
+    const char* a = s.data();
+    const char* e = s.data() + s.size();
+    if (a != e && *a == '+') ++a;
+    const auto [p, ec] = std::from_chars(a, e, w, std::chars_format::general);
+    if (ec != std::errc() || p != e || a == e) return std::nullopt;
+    return w;
+}
+
+std::string json_text(const std::string& s) {
+    std::string o = "\"";
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"') o += "\\\"";
+        else if (c == '\\') o += "\\\\";
+        else if (u < 0x20) {
+            char puffer[8];
+            std::snprintf(puffer, sizeof puffer, "\\u%04x", u);
+            o += puffer;
+        } else o += c;
+    }
+    return o + "\"";
+}
+
+struct Optionen {
+    std::optional<double> jd, laenge, breite;
+    std::optional<std::string> ortsname, zone_zeile, winkel, phase;
+    std::optional<long> zone;
+    std::optional<char> kalender;
+    bool json = false, hilfe = false;
+};
+
+// Returns an error text, or empty when all arguments are good.
+std::string lesen(const std::vector<std::string>& a, Optionen& o) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::string& name = a[i];
+        if (name == "--json") { o.json = true; continue; }
+        if (name == "--help" || name == "-h") { o.hilfe = true; continue; }
+        const bool mit_wert = name == "--jd" || name == "--laenge" || name == "--breite" || name == "--ortsname" ||
+                              name == "--zone" || name == "--zone-line" || name == "--kalender" ||
+                              name == "--winkel" || name == "--phase";
+        if (!mit_wert) return "unbekannte Option: " + name;
+        if (i + 1 >= a.size()) return "Option " + name + " braucht einen Wert";
+        const std::string& w = a[++i];
+        if (name == "--jd" || name == "--laenge" || name == "--breite") {
+            const auto z = zahl(w);
+            if (!z) return name + ": keine Zahl: " + w;
+            if (name == "--jd") {
+                if (*z < JD_MIN || *z > JD_MAX) return "--jd: außerhalb von -10246840.4999999 bis 13688960.4999885: " + w;
+                o.jd = z;
+            } else if (name == "--laenge") {
+                if (*z <= -360 || *z >= 360) return "--laenge: außerhalb von -360 bis 360: " + w;
+                o.laenge = z;
+            } else {
+                if (*z < -90 || *z > 90) return "--breite: außerhalb von -90 bis 90: " + w;
+                o.breite = z;
+            }
+        } else if (name == "--zone") {
+            long n = 0;
+            const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
+            if (ec != std::errc() || p != w.data() + w.size() || w.empty()) return "--zone: keine ganze Zahl: " + w;
+            o.zone = n;
+        } else if (name == "--kalender") {
+            if (w != "G" && w != "J" && w != "A") return "--kalender: erwartet G, J oder A: " + w;
+            o.kalender = w[0];
+        } else if (name == "--winkel") {
+            if (w != "dezimal" && w != "sexagesimal") return "--winkel: erwartet dezimal oder sexagesimal: " + w;
+            o.winkel = w;
+        } else if (name == "--phase") {
+            if (w != "Winkel" && w != "Fläche") return "--phase: erwartet Winkel oder Fläche: " + w;
+            o.phase = w;
+        } else if (name == "--ortsname") {
+            o.ortsname = w;
+        } else {
+            o.zone_zeile = w;
+        }
+    }
+    if (o.zone && o.zone_zeile) return "--zone und --zone-line schließen einander aus";
+    return {};
+}
+
+} // namespace
+
+Gebietsschema Gebiet_aus_Umgebung(const char* lc_all, const char* lc_messages, const char* lang) {
+    const char* name = nullptr;
+    for (const char* v : {lc_all, lc_messages, lang})
+        if (v && *v) { name = v; break; }
+    const std::string s = name ? name : "";
+    return s.rfind("de", 0) == 0 ? Gebietsschema::deutsch() : Gebietsschema::englisch();
+}
+
+int Almanach(const std::vector<std::string>& argumente, const std::string& ordner, const Gebietsschema& g,
+             double jetzt_jd, std::ostream& aus, std::ostream& fehler) {
+    Optionen o;
+    if (const std::string f = lesen(argumente, o); !f.empty()) {
+        fehler << "kelvara-almanach: " << f << "\n(Hilfe: kelvara-almanach --help)\n";
+        return 2;
+    }
+    if (o.hilfe) {
+        aus << HILFE;
+        return 0;
+    }
+
+    Anwendungszustand z;
+    Grundzustand(z, g, ordner);
+    Fehlerausgabe meldungen(fehler);
+    Zeitzonen_lesen(ordner, z.Zeitzonen, meldungen, g);
+    Einstellungen_lesen(ordner, z, meldungen, nullptr);
+
+    Ortsdaten& ort = z.Ort(z.Ortsnummer);
+    if (o.ortsname) ort.Name = *o.ortsname;
+    if (o.laenge) ort.Laenge = Zahl_Text(*o.laenge, g);
+    if (o.breite) ort.Breite = Zahl_Text(*o.breite, g);
+    if (o.zone) {
+        if (*o.zone < 1 || *o.zone > static_cast<long>(z.Zeitzonen.size())) {
+            fehler << "kelvara-almanach: --zone: keine Zeitzone " << *o.zone << " (Kelvara.dat hat "
+                   << z.Zeitzonen.size() << ")\n";
+            return 2;
+        }
+        ort.Zone = std::to_string(*o.zone);
+    }
+    if (o.zone_zeile) {
+        Zeitzonendaten zone;
+        std::string zeile = *o.zone_zeile;
+        if (!Zeitzone_zerlegen(zeile, zone, g)) {
+            fehler << "kelvara-almanach: --zone-line: keine gültige Zeitzonenzeile: " << *o.zone_zeile << "\n";
+            return 2;
+        }
+        z.Zeitzonen.push_back(zone);
+        ort.Zone = std::to_string(z.Zeitzonen.size());
+    }
+    if (o.winkel) z.Winkeldarstellung = *o.winkel;
+    if (o.phase) z.Mondphasendarstellung = *o.phase;
+    if (o.kalender == 'G') z.Kalenderdarstellung = "gregorianisch";
+    if (o.kalender == 'J') z.Kalenderdarstellung = "julianisch";
+
+    // As the live clock shows it: the view applied, the zone evaluated at the instant.
+    Ansicht_einstellen(z);
+    if (o.kalender == 'A') z.Kalenderart = KALENDER_AUTOMATISCH;
+    const double jd = o.jd.value_or(jetzt_jd);
+    z.Zeitspeichernummer = 0;
+    z.JD_Anzeige = jd;
+    z.gregorianisch_gilt = Kalender_setzen(jd, z.Kalenderart, z.gregorianisch_gilt);
+    Ortszeilen zeilen;
+    for (int i = 1; i <= 10; ++i) {
+        const long zone = static_cast<long>(Zahl_Wert(z.Ort(i).Zone, g));
+        zeilen.zeile(i).zonennummer = zone < 1 ? 1 : zone;
+    }
+    Zeitzone_aktualisieren(zeilen, z.Ortsnummer, z);
+
+    Feldtexte felder;
+    const Takt_Beschriftungen beschriftungen;
+    Taktumgebung u{zeilen, beschriftungen, felder};
+    Timer1_Timer(z, jd, u);
+
+    std::vector<std::pair<std::string, std::string>> liste;
+    for (const auto& [name, mitglied] : Feldliste()) liste.emplace_back(name, felder.*mitglied);
+    const Zeilenstatus& status = zeilen.zeile(z.Ortsnummer);
+    liste.emplace_back("Zeitoffset", status.offset_text);
+    liste.emplace_back("Sommerdatum", status.sommerdatum);
+    liste.emplace_back("Winterdatum", status.winterdatum);
+
+    if (o.json) {
+        aus << "{";
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            aus << (i ? ",\n " : "\n ") << json_text(liste[i].first) << ": " << json_text(liste[i].second);
+        aus << "\n}\n";
+    } else {
+        for (const auto& [name, text] : liste) aus << name << ": " << text << "\n";
+    }
+    return 0;
+}
+
+} // namespace kel

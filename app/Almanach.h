@@ -1,0 +1,23 @@
+#pragma once
+// kelvara-almanach: the clock's values for one instant, in a terminal or a
+// script. Reads the same data files as the clock and prints every field.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/Muster.h"
+
+namespace kel {
+
+// The locale facts from the environment (LC_ALL, then LC_MESSAGES, then
+// LANG): a German locale gets the German names and ",", any other the
+// English names and ".".
+Gebietsschema Gebiet_aus_Umgebung(const char* lc_all, const char* lc_messages, const char* lang);
+
+// Runs the almanac with the command-line arguments (without the program
+// name) in folder `ordner`. Returns the exit status: 0, or 2 for a bad
+// argument (nothing is written to any file in either case).
+int Almanach(const std::vector<std::string>& argumente, const std::string& ordner, const Gebietsschema& g,
+             double jetzt_jd, std::ostream& aus, std::ostream& fehler);
+
+} // namespace kel

@@ -1,0 +1,121 @@
+#include "files/Einstellungen.h"
+
+#include <cmath>
+
+#include "files/Felder.h"
+#include "files/Textdatei.h"
+#include "files/Zeitzonendatei.h"
+
+namespace kel {
+
+namespace {
+
+const std::string TITEL = std::string("Fehler beim Lesen der Datei ") + EINSTELLUNGSDATEI;
+const char* const FEHLT = "Die Datei fehlt. Das Programm startet mit seinen Standardwerten.";
+const char* const FEHLERHAFT =
+    "Die Datei ist inkompatibel oder fehlerhaft und konnte nicht vollständig gelesen werden. Das Programm "
+    "startet mit seinen Standardwerten. Wenn Sie die Inhalte dieser Datei erhalten wollen, so editieren Sie "
+    "diese Datei, bevor Sie einen Neustart des Programms durchführen. Kann der Fehler nicht beseitigt werden, "
+    "so löschen Sie diese Datei und starten danach das Programm mit seinen Standardwerten.";
+
+// Key up to and including the first "=", value after it; no "=" gives an empty key.
+void teilen(const std::string& zeile, std::string& schluessel, std::string& wert) {
+    const auto p = zeile.find('=');
+    if (p == std::string::npos) {
+        schluessel.clear();
+        wert = zeile;
+    } else {
+        schluessel = zeile.substr(0, p + 1);
+        wert = zeile.substr(p + 1);
+    }
+}
+
+} // namespace
+
+bool Zeitpunkt_zerlegen(std::string& zeile, Zeitpunktdaten& zp) {
+    double x = Zahlwert(Feld(zeile));
+    if (x < JD_KLEINSTER) x = JD_KLEINSTER;
+    if (x > JD_GROESSTER) x = JD_GROESSTER;
+    zp.JD = x;
+    zp.Name = Feld(zeile);
+    const std::string art = Feld(zeile);
+    if (art.empty()) return false;
+    // The code page's code of the first character (a UTF-8 sequence in memory).
+    std::size_t laenge = 1;
+    while (laenge < art.size() && (static_cast<unsigned char>(art[laenge]) & 0xC0) == 0x80) ++laenge;
+    const std::string code = UTF8_nach_Windows1252(art.substr(0, laenge));
+    zp.Kalender = static_cast<unsigned char>(code.empty() ? '?' : code[0]);
+    return true;
+}
+
+bool Einstellungen_lesen(const std::filesystem::path& ordner, Anwendungszustand& z, Meldungen& meldungen,
+                         Fensterposition* pos) {
+    const auto zeilen = Zeilen_lesen(ordner / EINSTELLUNGSDATEI);
+    if (!zeilen) {
+        meldungen.zeigen(TITEL, FEHLT);
+        return false;
+    }
+
+    // Everything goes into a copy first: a fault anywhere leaves the defaults whole.
+    Anwendungszustand neu = z;
+    Fensterposition p;
+    std::string schluessel, wert;
+    for (const std::string& zeile : *zeilen) {
+        teilen(zeile, schluessel, wert);
+        bool ok = true;
+        if (schluessel == "Position links=") {
+            p.links = static_cast<float>(Zahlwert(wert));
+        } else if (schluessel == "Position oben=") {
+            p.oben = static_cast<float>(Zahlwert(wert));
+        } else if (schluessel == "immer im Vordergrund=") {
+            neu.Vordergrund = wert;
+        } else if (schluessel == "Winkeldarstellung=") {
+            neu.Winkeldarstellung = wert;
+        } else if (schluessel == "Kalenderdarstellung=") {
+            neu.Kalenderdarstellung = wert;
+        } else if (schluessel == "Mondphasendarstellung=") {
+            neu.Mondphasendarstellung = wert;
+        } else if (schluessel == "Ortsauswahl=") {
+            std::int16_t nummer = 0;
+            ok = Ganzzahlfeld(wert, z.gebiet, nummer);
+            // A number outside the ten places cannot be selected; place 1 stays.
+            if (ok && nummer >= 1 && nummer <= 10) neu.Ortsnummer = nummer;
+        } else {
+            bool gefunden = false;
+            for (int i = 1; i <= 10 && !gefunden; ++i) {
+                if (schluessel == "Ort" + std::to_string(i) + "=") {
+                    gefunden = true;
+                    ok = Ort_zerlegen(wert, neu.Ort(i), neu.Zeitzonen.size(), z.gebiet);
+                }
+            }
+            for (int j = 1; j <= 9 && !gefunden; ++j) {
+                if (schluessel == "Zeitpunkt" + std::to_string(j) + "=") {
+                    gefunden = true;
+                    ok = Zeitpunkt_zerlegen(wert, neu.Zeitpunkt(j));
+                }
+            }
+        }
+        if (!ok) {
+            meldungen.zeigen(TITEL, FEHLERHAFT);
+            return false;
+        }
+    }
+    z = std::move(neu);
+    p.gelesen = true;
+    if (pos) *pos = p;
+    return true;
+}
+
+bool Zeitpunkte_lesen(const std::filesystem::path& ordner, int k, Anwendungszustand& z) {
+    const auto zeilen = Zeilen_lesen(ordner / EINSTELLUNGSDATEI);
+    if (!zeilen) return false;
+    const std::string gesucht = "Zeitpunkt" + std::to_string(k) + "=";
+    std::string schluessel, wert;
+    for (const std::string& zeile : *zeilen) {
+        teilen(zeile, schluessel, wert);
+        if (schluessel == gesucht) return Zeitpunkt_zerlegen(wert, z.Zeitpunkt(k));
+    }
+    return false;
+}
+
+} // namespace kel
