@@ -66,6 +66,16 @@ std::string uhrzeit(double bruchteil, const Gebietsschema& g) {
     return Winkel_Text(bruchteil * 24, 2, "Zeit", false, g);
 }
 
+// The shown clock times are truncated to the second. An instant that lies on
+// a whole second can come out a few microseconds short of it (a Julian day's
+// resolution is about 40 µs), which would show the second before, or the
+// day before at midnight; a tenth of a millisecond of headroom keeps such
+// instants right.
+Datum Datum_der_Uhrzeit(double jd, bool gregorianisch) {
+    constexpr double SPIELRAUM = 1e-4 / 86400; // days
+    return Datum_aus_JD(jd + SPIELRAUM, gregorianisch);
+}
+
 // 3.8 step 1: the time of day of the instant, rounded to the second, is a full minute.
 bool volle_minute(double jd) {
     const double bruch = jd + 0.5 - std::floor(jd + 0.5);
@@ -148,7 +158,7 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
     f.Frame20 = z.gregorianisch_gilt ? u.beschriftungen.Label27 : u.beschriftungen.Label28;
     if (z.Zeitspeichernummer != 0) f.Frame20 += std::string(" (") + static_cast<char>(z.Kalenderart) + ")";
 
-    const Datum lokal = Datum_aus_JD(jd + z.Zonenoffset, z.gregorianisch_gilt);
+    const Datum lokal = Datum_der_Uhrzeit(jd + z.Zonenoffset, z.gregorianisch_gilt);
     f.Ortszeit = tag_und_monat(lokal, g) + Format_Zahl(lokal.jahr, "0000 ", g) + uhrzeit(lokal.bruchteil, g);
 
     f.Julianisches_Datum = Format_Zahl(jd, "0.00000", g);
@@ -165,7 +175,7 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
     const double lambda_m = Mondlaenge(jd);
     f.EklMondLaenge = winkel(lambda_m, 3, z);
 
-    const Datum ut = Datum_aus_JD(jd, z.gregorianisch_gilt);
+    const Datum ut = Datum_der_Uhrzeit(jd, z.gregorianisch_gilt);
     f.UTC = Format_Datum(ut.wochentag, "ddd ", g) + Format_Zahl(ut.tag, "0\\. ", g) +
             Format_Datum(Tagnummer(1904, ut.monat, 1), "MMM ", g) + Format_Zahl(ut.jahr, "0000 ", g) +
             uhrzeit(ut.bruchteil, g);

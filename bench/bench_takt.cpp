@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include "app/Takt.h"
+
+namespace {
+
+struct Uhr {
+    Uhr() {
+        kel::Grundzustand(z, kel::Gebietsschema::deutsch(), ".");
+        kel::Ansicht_einstellen(z);
+        z.Ort(1) = {"Berlin", "52,5", "-13,4", "1"};
+        zeilen.zeile(1).zonennummer = 1;
+        z.JD_Anzeige = 2461387.3;
+        kel::Zeitzone_aktualisieren(zeilen, 1, z);
+    }
+    kel::Anwendungszustand z;
+    kel::Ortszeilen zeilen;
+    kel::Takt_Beschriftungen b;
+    kel::Feldtexte f;
+};
+
+// One tick of the live clock between rare updates (full minutes avoided, so
+// the zone is not re-evaluated).
+void BM_Takt(benchmark::State& s) {
+    Uhr u;
+    double jd = 2461387.3 + 7.0 / 86400;
+    for (auto _ : s) {
+        u.z.Taktzaehler = 0;
+        u.z.Neuberechnung = false;
+        kel::Taktumgebung t{u.zeilen, u.b, u.f};
+        kel::Timer1_Timer(u.z, jd, t);
+        jd += 0.2 / 86400;
+        if (t.selten_gelaufen) s.SkipWithError("rare update ran");
+    }
+}
+BENCHMARK(BM_Takt)->Unit(benchmark::kMicrosecond);
+
+void BM_selten(benchmark::State& s) {
+    Uhr u;
+    double jd = 2461387.3;
+    for (auto _ : s) {
+        u.z.JD_Anzeige = jd;
+        kel::Taktumgebung t{u.zeilen, u.b, u.f};
+        kel::selten(u.z, t);
+        jd += 1.0 / 86400;
+    }
+}
+BENCHMARK(BM_selten)->Unit(benchmark::kMicrosecond);
+
+} // namespace

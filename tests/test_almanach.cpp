@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/Almanach.h"
+
+namespace kel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AlmanachTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ordner_ = fs::temp_directory_path() / ("kelvara_alm_" + std::to_string(std::random_device{}()));
+        fs::create_directories(ordner_);
+        std::ofstream(ordner_ / "Kelvara.dat", std::ios::binary)
+            << ";UTC;0;0;0;0;0;0;;0;0;0;0;0;0\r\n"
+            << "Europe/Berlin;MEZ;-60;10;0;5;3;0;MESZ;-60;3;0;5;2;0\r\n";
+        std::ofstream(ordner_ / "Kelvara.ini", std::ios::binary)
+            << "Winkeldarstellung=sexagesimal\r\nOrtsauswahl=2\r\nOrt2=Berlin;-13.4;52.5;2\r\n";
+    }
+    void TearDown() override { fs::remove_all(ordner_); }
+
+    int lauf(const std::vector<std::string>& a, const Gebietsschema& g = Gebietsschema::deutsch()) {
+        aus_.str("");
+        fehler_.str("");
+        return Almanach(a, ordner_.string(), g, 2453502.0, aus_, fehler_);
+    }
+    std::string wert(const std::string& name) const {
+        std::istringstream s(aus_.str());
+        for (std::string z; std::getline(s, z);)
+            if (z.rfind(name + ": ", 0) == 0) return z.substr(name.size() + 2);
+        return "<fehlt>";
+    }
+
+    fs::path ordner_;
+    std::ostringstream aus_, fehler_;
+};
+
+TEST_F(AlmanachTest, ZeigtDieWerteWieDieUhr) {
+    ASSERT_EQ(lauf({"--jd", "2453502.0841"}), 0) << fehler_.str();
+    EXPECT_EQ(fehler_.str(), "");
+    EXPECT_EQ(wert("Ortsbezeichnung"), "Berlin");
+    EXPECT_EQ(wert("Frame(13)"), "MESZ");
+    EXPECT_EQ(wert("Zeitoffset"), "2");
+    EXPECT_EQ(wert("Sommerdatum"), "So 27.03.2005 02:00");
+    EXPECT_EQ(wert("Winterdatum"), "So 30.10.2005 03:00");
+    EXPECT_EQ(wert("Ortszeit"), "Mi 11. Mai 2005 16:01:06");
+    EXPECT_EQ(wert("UTC"), "Mi 11. Mai 2005 14:01:06");
+    EXPECT_EQ(wert("Julianisches_Datum"), "2453502,08410");
+    EXPECT_EQ(wert("Länge"), "-13°24'00''");
+    EXPECT_EQ(wert("Osterdatum"), "27. Mär 2005");
+    // Every line is "Name: Text", the fields in the window's order, the zone status last.
+    std::istringstream s(aus_.str());
+    std::string erste;
+    std::getline(s, erste);
+    EXPECT_EQ(erste.rfind("Ortszeit: ", 0), 0u);
+    EXPECT_EQ(aus_.str().substr(aus_.str().rfind("Winterdatum: ")), "Winterdatum: So 30.10.2005 03:00\n");
+}
+
+TEST_F(AlmanachTest, OptionenUndEnglisch) {
+    ASSERT_EQ(lauf({"--jd", "2453502.0841", "--laenge", "-151.2", "--breite", "-33.9", "--ortsname", "Sydney",
+                    "--zone-line", "Australia/Sydney;AEST;-600;4;0;1;3;0;AEDT;-60;10;0;1;2;0", "--winkel",
+                    "dezimal", "--phase", "Winkel", "--kalender", "J"},
+                   Gebietsschema::englisch()),
+              0)
+        << fehler_.str();
+    EXPECT_EQ(wert("Ortsbezeichnung"), "Sydney");
+    EXPECT_EQ(wert("Länge"), "-151.200°");
+    EXPECT_EQ(wert("Breite"), "-33.900°");
+    EXPECT_EQ(wert("Frame(13)"), "AEST"); // May is winter in Sydney
+    EXPECT_EQ(wert("Zeitoffset"), "10");
+    EXPECT_EQ(wert("Frame(20)"), "Universalzeit Julianisch");
+    EXPECT_EQ(wert("Frame(48)"), "Phase (Winkel)");
+    EXPECT_EQ(wert("UTC"), "Wed 28. Apr 2005 14:01:06");
+    EXPECT_EQ(wert("Julianisches_Datum"), "2453502.08410");
+    EXPECT_EQ(wert("Monddatum"), ""); // Julian calendar: no lunar date
+    ASSERT_EQ(lauf({"--jd", "2453502", "--zone", "1", "--kalender", "A"}, Gebietsschema::englisch()), 0);
+    EXPECT_EQ(wert("Frame(13)"), "UTC");
+    EXPECT_EQ(wert("Frame(20)"), "Universalzeit Gregorianisch");
+    ASSERT_EQ(lauf({"--help"}), 0);
+    EXPECT_NE(aus_.str().find("--zone-line"), std::string::npos);
+}
+
+TEST_F(AlmanachTest, FalscheArgumente) {
+    const auto vorher = fs::last_write_time(ordner_ / "Kelvara.ini");
+    const std::vector<std::vector<std::string>> faelle = {
+        {"--unbekannt"}, {"--jd", "abc"}, {"--jd", "2451545,5"}, {"--jd"}, {"--zone", "3"},
+        {"--zone", "0"}, {"--zone", "x"}, {"--kalender", "X"}, {"--kalender", "g"}, {"--winkel", "grad"},
+        {"--phase", "Flaeche"}, {"--laenge", "1e"}, {"--zone-line", "a;b;c"}, {"--jd", "1e9"}, {"2453502"},
+    };
+    for (const auto& a : faelle) {
+        EXPECT_EQ(lauf(a), 2) << a[0];
+        EXPECT_EQ(aus_.str(), "") << a[0];
+        EXPECT_NE(fehler_.str().find("kelvara-almanach: "), std::string::npos) << a[0];
+    }
+    EXPECT_EQ(fs::last_write_time(ordner_ / "Kelvara.ini"), vorher);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 2);
+}
+
+TEST_F(AlmanachTest, DateifehlerGehenNachStderrUndDieStandardwerteBleiben) {
+    std::ofstream(ordner_ / "Kelvara.ini", std::ios::binary) << "Ortsauswahl=2\r\nOrt8=Berlin;-13.4;52.5;x\r\n";
+    fs::remove(ordner_ / "Kelvara.dat");
+    ASSERT_EQ(lauf({"--jd", "2453502"}), 0);
+    EXPECT_NE(fehler_.str().find("Fehler beim Lesen der Datei Kelvara.dat: Die Datei fehlt."), std::string::npos);
+    EXPECT_NE(fehler_.str().find("Fehler beim Lesen der Datei Kelvara.ini: Die Datei ist inkompatibel"),
+              std::string::npos);
+    EXPECT_EQ(wert("Ortsbezeichnung"), "Greenwich");
+    EXPECT_EQ(wert("Frame(13)"), "UTC");
+}
+
+TEST(AlmanachGebiet, AusDerUmgebung) {
+    EXPECT_EQ(Gebiet_aus_Umgebung(nullptr, nullptr, "de_DE.UTF-8").dezimal, ",");
+    EXPECT_EQ(Gebiet_aus_Umgebung("C", nullptr, "de_DE.UTF-8").dezimal, ".");
+    EXPECT_EQ(Gebiet_aus_Umgebung("", "de_AT", "en_US").tag_kurz[0], "So");
+    EXPECT_EQ(Gebiet_aus_Umgebung(nullptr, nullptr, nullptr).monat_kurz[2], "Mar");
+}
+
+} // namespace
+} // namespace kel

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "files/Einstellungen.h"
+#include "files/Meldungen.h"
+
+namespace kel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string TITEL = "Fehler beim Lesen der Datei Kelvara.ini";
+
+class Einstellungsdatei : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ordner_ = fs::temp_directory_path() / ("kelvara_ini_" + std::to_string(std::random_device{}()));
+        fs::create_directories(ordner_);
+        Grundzustand(z_, Gebietsschema::deutsch(), ordner_.string());
+        z_.Zeitzonen.resize(12, UTC_Zone());
+    }
+    void TearDown() override { fs::remove_all(ordner_); }
+
+    // Writes the raw bytes of the file (Windows-1252, CRLF).
+    void datei(const std::vector<std::string>& zeilen) {
+        std::ofstream o(ordner_ / "Kelvara.ini", std::ios::binary);
+        for (const auto& z : zeilen) o << z << "\r\n";
+    }
+    bool lesen() { return Einstellungen_lesen(ordner_, z_, meldungen_, &pos_); }
+
+    fs::path ordner_;
+    Anwendungszustand z_;
+    Meldungssammler meldungen_;
+    Fensterposition pos_;
+};
+
+TEST_F(Einstellungsdatei, FehlendeDateiLaesstDieStandardwerte) {
+    const Anwendungszustand vorher = z_;
+    EXPECT_FALSE(lesen());
+    ASSERT_EQ(meldungen_.liste.size(), 1u);
+    EXPECT_EQ(meldungen_.liste[0].first, TITEL);
+    EXPECT_EQ(meldungen_.liste[0].second, "Die Datei fehlt. Das Programm startet mit seinen Standardwerten.");
+    EXPECT_EQ(z_.Ort(1), vorher.Ort(1));
+    EXPECT_EQ(z_.Ortsnummer, 1);
+    EXPECT_FALSE(pos_.gelesen);
+}
+
+TEST_F(Einstellungsdatei, GuteDateiWirdUebernommen) {
+    datei({"Position links= 1200", "Position oben=abc", "immer im Vordergrund=ja", "Winkeldarstellung=dezimal",
+           "Kalenderdarstellung=julianisch", "Mondphasendarstellung=Fl\xE4" "che", "Ortsauswahl=2",
+           "Ort1=Greenwich; 0; 51.4777777777778;1", "Ort2=Bern;-7.44;46.95;12", "Ort3=Wien;-16.37;48.2;13",
+           "Ort4= x; 13\xB0" "24';abc;3", "Ort5=;0;0;1", "Zeitpunkt3= 2451545;Mittag;G",
+           "Zeitpunkt4=-20000000;fr\xFC" "h;J", "Zeitpunkt5= 1;a;b;A", "ortsauswahl=7", "kein Gleichheitszeichen"});
+    EXPECT_TRUE(lesen()) << (meldungen_.liste.empty() ? "" : meldungen_.liste[0].second);
+    EXPECT_TRUE(meldungen_.liste.empty());
+    EXPECT_TRUE(pos_.gelesen);
+    EXPECT_EQ(pos_.links, 1200);
+    EXPECT_EQ(pos_.oben, 0);
+    EXPECT_EQ(z_.Vordergrund, "ja");
+    EXPECT_EQ(z_.Winkeldarstellung, "dezimal");
+    EXPECT_EQ(z_.Kalenderdarstellung, "julianisch");
+    EXPECT_EQ(z_.Mondphasendarstellung, "Fläche");
+    EXPECT_EQ(z_.Ortsnummer, 2); // the lower-case key later on is ignored
+    EXPECT_EQ(z_.Ort(1).Breite, "51,4777777777778");
+    // Fields of a place: name, latitude, longitude, zone.
+    EXPECT_EQ(z_.Ort(2), (Ortsdaten{"Bern", "46,95", "-7,44", "12"}));
+    EXPECT_EQ(z_.Ort(3).Zone, "1"); // only 12 zones
+    EXPECT_EQ(z_.Ort(4), (Ortsdaten{" x", "0", "13", "3"}));
+    EXPECT_EQ(z_.Ort(5), (Ortsdaten{"", "0", "0", "1"}));
+    EXPECT_EQ(z_.Zeitpunkt(3), (Zeitpunktdaten{2451545, "Mittag", 'G'}));
+    EXPECT_EQ(z_.Zeitpunkt(4), (Zeitpunktdaten{JD_KLEINSTER, "früh", 'J'}));
+    // A name with ";" splits: the kind comes from the rest of the name.
+    EXPECT_EQ(z_.Zeitpunkt(5), (Zeitpunktdaten{1, "a", 'b'}));
+}
+
+TEST_F(Einstellungsdatei, FehlerVerwirftDieGanzeDatei) {
+    const Anwendungszustand vorher = z_;
+    const std::vector<std::vector<std::string>> faelle = {
+        {"Winkeldarstellung=dezimal", "Ort1=A;1;2;3", "Ort8=Berlin;-13.4;52.5;x"},
+        {"Winkeldarstellung=dezimal", "Ortsauswahl=zwei"},
+        {"Winkeldarstellung=dezimal", "Ortsauswahl=40000"},
+        {"Winkeldarstellung=dezimal", "Ort2=Bern;-7.44;46.95;"},
+        {"Winkeldarstellung=dezimal", "Zeitpunkt1= 2451545;Mittag;"},
+        {"Winkeldarstellung=dezimal", "Zeitpunkt1= 2451545;Mittag"},
+    };
+    for (const auto& zeilen : faelle) {
+        meldungen_.liste.clear();
+        datei(zeilen);
+        EXPECT_FALSE(lesen()) << zeilen.back();
+        ASSERT_EQ(meldungen_.liste.size(), 1u) << zeilen.back();
+        EXPECT_EQ(meldungen_.liste[0].first, TITEL);
+        EXPECT_EQ(meldungen_.liste[0].second.substr(0, 42), "Die Datei ist inkompatibel oder fehlerhaft");
+        EXPECT_EQ(z_.Winkeldarstellung, vorher.Winkeldarstellung) << zeilen.back();
+        EXPECT_EQ(z_.Ort(1), vorher.Ort(1)) << zeilen.back();
+        EXPECT_EQ(z_.Zeitpunkt(1), vorher.Zeitpunkt(1)) << zeilen.back();
+        EXPECT_FALSE(pos_.gelesen);
+    }
+}
+
+TEST_F(Einstellungsdatei, OrtsauswahlAusserhalbBleibtBeimErstenOrt) {
+    datei({"Ortsauswahl=11"});
+    EXPECT_TRUE(lesen());
+    EXPECT_EQ(z_.Ortsnummer, 1);
+    datei({"Ortsauswahl=2,5"}); // locale number, halves to even
+    EXPECT_TRUE(lesen());
+    EXPECT_EQ(z_.Ortsnummer, 2);
+}
+
+TEST_F(Einstellungsdatei, EinzelnenZeitpunktLesen) {
+    EXPECT_FALSE(Zeitpunkte_lesen(ordner_, 2, z_)); // no file: silent
+    EXPECT_TRUE(meldungen_.liste.empty());
+    datei({"Zeitpunkt2= 100;erst;G", "Zeitpunkt2= 200;zweit;J", "Zeitpunkt3= 300;kaputt;"});
+    EXPECT_TRUE(Zeitpunkte_lesen(ordner_, 2, z_));
+    EXPECT_EQ(z_.Zeitpunkt(2), (Zeitpunktdaten{100, "erst", 'G'})); // the first line counts
+    EXPECT_FALSE(Zeitpunkte_lesen(ordner_, 3, z_));
+    EXPECT_EQ(z_.Zeitpunkt(3).JD, 300); // fields before the fault keep their new values
+    EXPECT_EQ(z_.Zeitpunkt(3).Name, "kaputt");
+    EXPECT_FALSE(Zeitpunkte_lesen(ordner_, 4, z_));
+    // A never-set slot is written with the character of code 0 and reads back as kind 0.
+    std::string zeile = std::string(" 0;;") + '\0';
+    Zeitpunktdaten zp{5, "x", 'G'};
+    EXPECT_TRUE(Zeitpunkt_zerlegen(zeile, zp));
+    EXPECT_EQ(zp, (Zeitpunktdaten{0, "", 0}));
+    zeile = "13688961;spät;\xC3\xA4"; // a UTF-8 ä in memory is code E4 in the file's code page
+    EXPECT_TRUE(Zeitpunkt_zerlegen(zeile, zp));
+    EXPECT_EQ(zp.JD, JD_GROESSTER);
+    EXPECT_EQ(zp.Kalender, 0xE4);
+}
+
+} // namespace
+} // namespace kel

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Takt.h"
+#include "calendar/Kalender.h"
+
+namespace kel {
+namespace {
+
+// The clock's state with the defaults of start-up, the view applied, place 1
+// evaluated in its zone.
+struct Uhr {
+    explicit Uhr(const Gebietsschema& g = Gebietsschema::deutsch()) {
+        Grundzustand(z, g, ".");
+        Ansicht_einstellen(z);
+        zeilen.zeile(1).zonennummer = 1;
+    }
+    // A zone of Central Europe (2005 rules) as zone 2 for place 1.
+    void mitteleuropa() {
+        Zeitzonendaten mez;
+        mez.Zonenkennung = "Europe/Berlin";
+        mez.Winterzeitname = "MEZ";
+        mez.Grundabstand = -60;
+        mez.Winter_Monat = 10; mez.Winter_Wochentag = 0; mez.Winter_Woche = 5; mez.Winter_Stunde = 3;
+        mez.Sommerzeitname = "MESZ";
+        mez.Sommerabstand = -60;
+        mez.Sommer_Monat = 3; mez.Sommer_Wochentag = 0; mez.Sommer_Woche = 5; mez.Sommer_Stunde = 2;
+        z.Zeitzonen.push_back(mez);
+        z.Ort(1).Zone = "2";
+        zeilen.zeile(1).zonennummer = 2;
+    }
+    void ort(const std::string& name, double laenge, double breite) {
+        z.Ort(1).Name = name;
+        z.Ort(1).Laenge = Zahl_Text(laenge, z.gebiet);
+        z.Ort(1).Breite = Zahl_Text(breite, z.gebiet);
+    }
+    // One tick at `jd`, as the live clock shows it (zone evaluated there).
+    const Feldtexte& takt(double jd) {
+        z.JD_Anzeige = jd;
+        Zeitzone_aktualisieren(zeilen, z.Ortsnummer, z);
+        Taktumgebung u{zeilen, beschriftungen, felder};
+        Timer1_Timer(z, jd, u);
+        selten_gelaufen = u.selten_gelaufen;
+        auftrag = u.auftrag;
+        return felder;
+    }
+    Anwendungszustand z;
+    Ortszeilen zeilen;
+    Takt_Beschriftungen beschriftungen;
+    Feldtexte felder;
+    bool selten_gelaufen = false;
+    Bildauftrag auftrag;
+};
+
+double jd_greg(int j, int m, int d, int h = 0, int min = 0, int s = 0) {
+    return JD_aus_Datum(j, m, d, (h * 3600 + min * 60 + s) / 86400.0, true);
+}
+
+TEST(Takt, OrtszeitUndUTCUnterscheidenSichUmDenZonenoffset) {
+    Uhr u;
+    u.mitteleuropa();
+    const Feldtexte& f = u.takt(jd_greg(2005, 5, 11, 12, 3, 27));
+    EXPECT_EQ(f.Ortszeit, "Mi 11. Mai 2005 14:03:27");
+    EXPECT_EQ(f.UTC, "Mi 11. Mai 2005 12:03:27");
+    EXPECT_DOUBLE_EQ(u.z.Zonenoffset, 2.0 / 24);
+    EXPECT_EQ(f.Frame20, "Universalzeit Gregorianisch");
+    EXPECT_EQ(f.Frame13, "MESZ"); // the first tick after a view change runs the rare update
+
+    // In winter the same zone is one hour ahead; across midnight the dates differ.
+    const Feldtexte& w = u.takt(jd_greg(2005, 1, 4, 23, 30, 0));
+    EXPECT_EQ(w.Ortszeit, "Mi 5. Jan 2005 0:30:00");
+    EXPECT_EQ(w.UTC, "Di 4. Jan 2005 23:30:00");
+    // Times are truncated, but an instant on a whole second is not shown a
+    // second early because its Julian day is a hair below it.
+    EXPECT_EQ(u.takt(jd_greg(2005, 1, 5, 0, 0, 0)).UTC, "Mi 5. Jan 2005 0:00:00");
+    for (int s = 0; s < 600; ++s) {
+        const Feldtexte& t = u.takt(jd_greg(2005, 1, 4, 23, 30, s));
+        ASSERT_EQ(t.UTC.substr(t.UTC.size() - 5), Format_Zahl(30 + s / 60, "00", u.z.gebiet) + ":" +
+                                                      Format_Zahl(s % 60, "00", u.z.gebiet)) << t.UTC;
+    }
+}
+
+TEST(Takt, JahreUndKalender) {
+    Uhr u;
+    // Year 44 BC (astronomical -43), Julian calendar.
+    u.z.Kalenderdarstellung = "julianisch";
+    Ansicht_einstellen(u.z);
+    const Feldtexte& f = u.takt(JD_aus_Datum(-43, 3, 15, 0.5, false));
+    EXPECT_NE(f.Ortszeit.find("15. Mär -0043 "), std::string::npos) << f.Ortszeit;
+    EXPECT_NE(f.UTC.find("15. Mär -0043 12:00:00"), std::string::npos) << f.UTC;
+    EXPECT_EQ(f.Frame20, "Universalzeit Julianisch");
+    // 29 February 1900 exists only in the Julian calendar and is still written.
+    const Feldtexte& s = u.takt(JD_aus_Datum(1900, 2, 29, 0.25, false));
+    EXPECT_EQ(s.Ortszeit.substr(s.Ortszeit.find(' ') + 1), "29. Feb 1900 6:00:00");
+    EXPECT_EQ(s.UTC.substr(s.UTC.find(' ') + 1), "29. Feb 1900 6:00:00");
+    EXPECT_EQ(s.Julianisches_Datum, "2415091,75000");
+}
+
+TEST(Takt, GespeicherterZeitpunktMitBuchstabe) {
+    Uhr u;
+    u.z.Zeitpunkt(3) = {jd_greg(2005, 5, 11, 12), "Mittag", 'J'};
+    u.z.Zeitspeichernummer = 3;
+    u.z.Kalenderart = 'J';
+    const Feldtexte& f = u.takt(2460000.0); // the system time is replaced by the stored instant
+    EXPECT_EQ(f.Frame20, "Universalzeit Julianisch (J)");
+    EXPECT_EQ(f.UTC, "Mi 28. Apr 2005 12:00:00");
+    EXPECT_EQ(f.Julianisches_Datum, "2453502,00000");
+    EXPECT_TRUE(u.selten_gelaufen); // every tick of a stored instant runs the rare update
+    EXPECT_TRUE(u.auftrag.mondschatten);
+    EXPECT_TRUE(f.Monddatum.empty()); // lunar dates only under the Gregorian calendar
+
+    u.z.Zeitpunkt(3).Kalender = 'A';
+    u.z.Kalenderart = 'A';
+    EXPECT_EQ(u.takt(0).Frame20, "Universalzeit Gregorianisch (A)");
+    u.z.Zeitspeichernummer = 0;
+    u.z.Kalenderart = 'G';
+    EXPECT_EQ(u.takt(jd_greg(2005, 5, 11)).Frame20, "Universalzeit Gregorianisch");
+}
+
+TEST(Takt, DezimalUndSexagesimal) {
+    Uhr u;
+    u.ort("Berlin", -13.4, 52.5);
+    const double jd = jd_greg(2005, 5, 11, 12);
+    const Feldtexte sex = u.takt(jd);
+    EXPECT_EQ(sex.Laenge, "-13°24'00''");
+    EXPECT_EQ(sex.Breite, "52°30'00''");
+    u.z.Winkeldarstellung = "dezimal";
+    Ansicht_einstellen(u.z);
+    const Feldtexte dez = u.takt(jd);
+    EXPECT_EQ(dez.Laenge, "-13,400°");
+    EXPECT_EQ(dez.Breite, "52,500°");
+    // Every angle field changes form, with three places (6 decimals) or two (3 decimals).
+    for (auto fld : {&Feldtexte::EklSonnenLaenge, &Feldtexte::AeqMondBreite}) {
+        EXPECT_NE((sex.*fld).find("'''"), std::string::npos) << sex.*fld;
+        const std::string& d = dez.*fld;
+        ASSERT_NE(d.find(','), std::string::npos) << d;
+        EXPECT_EQ(d.size() - d.find(',') - 1, 6 + 2) << d; // six digits and "°" (2 bytes)
+    }
+    EXPECT_EQ(dez.SonnenElevation.size() - dez.SonnenElevation.find(',') - 1, 3 + 2u) << dez.SonnenElevation;
+    // Same value in both forms: the decimal text read back agrees with the sexagesimal one.
+    EXPECT_EQ(sex.Julianisches_Datum, dez.Julianisches_Datum);
+    EXPECT_NE(dez.Sonne_Abstand.find(" AE"), std::string::npos);
+    EXPECT_NE(dez.Mond_Abstand.find(" km"), std::string::npos);
+    EXPECT_NE(dez.SoFi.find(" d"), std::string::npos);
+    EXPECT_NE(dez.Sonne_Zeitgleichung.find(" min"), std::string::npos);
+    EXPECT_EQ(dez.Frame48, "Phase (Fläche)");
+    u.z.Mondphasendarstellung = "Winkel";
+    Ansicht_einstellen(u.z);
+    EXPECT_EQ(u.takt(jd).Frame48, "Phase (Winkel)");
+}
+
+TEST(Takt, MondUnterDemHorizontUndOhneKulmination) {
+    Uhr u;
+    u.ort("Berlin", -13.4, 52.5);
+    // Over a month at hourly steps the moon is below the horizon at some hour.
+    bool unter_horizont = false;
+    double start = jd_greg(2005, 5, 1);
+    for (int h = 0; h < 24 * 30 && !unter_horizont; ++h) {
+        const Feldtexte& f = u.takt(start + h / 24.0);
+        ASSERT_EQ(f.MondElevation.substr(0, 1), "~");
+        ASSERT_EQ(f.MondAzimut.substr(0, 1), "~");
+        unter_horizont = f.MondElevation.rfind("~-", 0) == 0;
+    }
+    EXPECT_TRUE(unter_horizont);
+    // Once a month the moon does not culminate on a local day: no height then.
+    bool ohne = false;
+    for (int d = 0; d < 31 && !ohne; ++d) {
+        u.z.Neuberechnung = true;
+        const Feldtexte& f = u.takt(start + d);
+        if (f.MK == "nicht") {
+            ohne = true;
+            EXPECT_EQ(f.MondHoehe, "");
+        } else {
+            EXPECT_EQ(f.MondHoehe.substr(0, 1), "~");
+            EXPECT_EQ(f.MK.size(), 8u) << f.MK;
+        }
+    }
+    EXPECT_TRUE(ohne);
+}
+
+TEST(Takt, PolartagUndPolarnacht) {
+    Uhr u;
+    u.ort("Longyearbyen", -15.6, 78.2);
+    u.z.Neuberechnung = true;
+    const Feldtexte& sommer = u.takt(jd_greg(2005, 6, 21, 12));
+    EXPECT_EQ(sommer.SA, "immer");
+    EXPECT_EQ(sommer.SU, "nie");
+    EXPECT_EQ(sommer.SK.size(), 8u);
+    EXPECT_FALSE(sommer.SonnenHoehe.empty());
+    u.z.Neuberechnung = true;
+    const Feldtexte& winter = u.takt(jd_greg(2005, 12, 21, 12));
+    EXPECT_EQ(winter.SA, "nie");
+    EXPECT_EQ(winter.SU, "immer");
+}
+
+TEST(Takt, JahreszeitenPhasenOsternMonddatum) {
+    Uhr u;
+    u.z.Neuberechnung = true;
+    const Feldtexte& f = u.takt(jd_greg(2005, 5, 13, 12));
+    EXPECT_EQ(f.Fruehling.substr(0, 18), "So 20. Mär 05 12:");
+    EXPECT_EQ(f.Osterdatum, "27. Mär 2005");
+    EXPECT_EQ(f.Monddatum, "4. Sivannu (3.) 2005");
+    EXPECT_EQ(f.Ortsbezeichnung, "Greenwich");
+    EXPECT_EQ(f.Breite, "51°28'40''");
+    EXPECT_EQ(f.Frame13, "UTC");
+    // The phases of one lunation, in order, ending with the next new moon.
+    for (auto fld : {&Feldtexte::erstes_Viertel, &Feldtexte::Vollmond, &Feldtexte::letztes_Viertel,
+                            &Feldtexte::Neumond})
+    {
+        const std::string& t = f.*fld;
+        ASSERT_GE(t.size(), 21u) << t;
+        EXPECT_EQ(t.substr(t.size() - 12, 4), " 05 ") << t;
+        EXPECT_EQ(t[t.size() - 3], ':') << t;
+    }
+
+    // One-character years in the season fields; the lunar date only from 1900 to 2199.
+    u.z.Neuberechnung = true;
+    const Feldtexte& fruehe = u.takt(jd_greg(5, 6, 1, 12));
+    EXPECT_NE(fruehe.Fruehling.find(" 5 "), std::string::npos) << fruehe.Fruehling;
+    EXPECT_EQ(fruehe.Monddatum, "");
+    u.z.Neuberechnung = true;
+    EXPECT_EQ(u.takt(2415021.5 - 1e-5).Monddatum, "");
+    u.z.Neuberechnung = true;
+    EXPECT_EQ(u.takt(2415021.5).Monddatum, "1. Sabadhu (11.) 1899");
+    u.z.Neuberechnung = true;
+    EXPECT_EQ(u.takt(2524579.5).Monddatum, "");
+    u.z.Neuberechnung = true;
+    EXPECT_EQ(u.takt(2524579.5 - 0.5).Monddatum, "29. Kislivu (9.) 2199");
+}
+
+TEST(Takt, ZaehlerUndNeuberechnung) {
+    Uhr u;
+    double jd = jd_greg(2005, 5, 11, 12, 0, 10); // not at a full minute
+    u.z.Neuberechnung = false;
+    int selten = 0;
+    for (int i = 0; i < 10; ++i) {
+        u.takt(jd + i * 0.2 / 86400);
+        if (u.selten_gelaufen) {
+            ++selten;
+            EXPECT_EQ(u.z.Taktzaehler, 0);
+        }
+    }
+    EXPECT_EQ(selten, 2); // every fifth tick of the live clock
+    // A set Neuberechnung forces the rare update and the shadow at once, then clears.
+    u.z.Neuberechnung = true;
+    u.takt(jd);
+    EXPECT_TRUE(u.selten_gelaufen);
+    EXPECT_TRUE(u.auftrag.mondschatten);
+    EXPECT_TRUE(u.auftrag.sonnenbild);
+    EXPECT_FALSE(u.z.Neuberechnung);
+    // Without it the shadow is redrawn on every sixtieth rare update only.
+    int schatten = 0;
+    for (int i = 0; i < 5 * 60; ++i) {
+        u.takt(jd);
+        if (u.auftrag.mondschatten) ++schatten;
+    }
+    EXPECT_EQ(schatten, 1);
+}
+
+TEST(Takt, ZoneWirdZurVollenMinuteNeuBewertet) {
+    Uhr u;
+    u.mitteleuropa();
+    u.takt(jd_greg(2005, 3, 27, 0, 59, 0));
+    EXPECT_EQ(u.zeilen.zeile(1).zonenname, "MEZ");
+    // The tick itself re-evaluates only within half a second of a full minute.
+    auto tick = [&](double jd) {
+        Taktumgebung t{u.zeilen, u.beschriftungen, u.felder};
+        Timer1_Timer(u.z, jd, t);
+    };
+    tick(jd_greg(2005, 3, 27, 1, 0, 0) - 0.6 / 86400);
+    EXPECT_EQ(u.zeilen.zeile(1).zonenname, "MEZ");
+    tick(jd_greg(2005, 3, 27, 1, 0, 0) + 0.4 / 86400);
+    EXPECT_EQ(u.zeilen.zeile(1).zonenname, "MESZ");
+    EXPECT_DOUBLE_EQ(u.z.Zonenoffset, 2.0 / 24);
+    EXPECT_EQ(u.felder.Ortszeit.substr(u.felder.Ortszeit.size() - 7), "3:00:00");
+}
+
+} // namespace
+} // namespace kel
