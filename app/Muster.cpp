@@ -262,7 +262,7 @@ double Zahl_Wert(std::string_view text, const Gebietsschema& g, bool* ok) {
     if (!s.empty() && s[0] == '+') ++anfang;
     double wert = 0;
     const auto [ende, fehler] = std::from_chars(anfang, s.data() + s.size(), wert);
-    if (fehler != std::errc() || ende != s.data() + s.size() || s.empty()) return 0;
+    if (fehler != std::errc() || ende != s.data() + s.size() || s.empty() || !std::isfinite(wert)) return 0;
     if (ok) *ok = true;
     return wert;
 }

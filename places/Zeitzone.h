@@ -1,11 +1,8 @@
 #pragma once
-// Places and time zones: the zone record, the built-in default place and the
-// evaluation of a place row's zone at an instant (offset, name and the two
-// yearly switch dates in force).
-#include <array>
+// Places and time zones: the zone record and the evaluation of a zone at an
+// instant (offset, name and the two yearly switch dates in force).
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "app/Muster.h"
 
@@ -35,5 +32,39 @@ struct Zeitzonendaten {
 
 // The zone every table starts with: "UTC", no offset, no switching.
 Zeitzonendaten UTC_Zone();
+
+// The local clock time of a yearly switch in the year of instant `bezug`
+// (Julian day, UT), as a day number counted like a Julian day but in local
+// clock time: 0h of the switch date plus hour and minute. The switch is the
+// `woche`-th (5 = last) weekday `wochentag` (0 = Sunday) of month `monat`;
+// hours outside 0..23 and negative minutes simply move the instant. 0 when
+// `monat` is 0 (no switching).
+double Umschaltung(int monat, int wochentag, int woche, int stunde, int minute,
+                   double bezug, bool gregorianisch);
+
+// This year's switch to winter time and to summer time of `zone`.
+double Winter(const Zeitzonendaten& zone, double bezug, bool gregorianisch);
+double Sommer(const Zeitzonendaten& zone, double bezug, bool gregorianisch);
+
+// What holds in `zone` at instant `t` (Julian day, UT).
+struct Zonenauswertung {
+    bool sommerzeit = false;
+    float offset = 0;       // hours, local time = UT + offset
+    std::string zonenname;  // the name in force
+    double winter = 0;      // Winter() and Sommer() of the year of t
+    double sommer = 0;
+};
+
+// Summer time holds from the summer switch (inclusive) to the winter switch
+// (exclusive), both turned into UT. When the summer switch comes later in the
+// calendar year than the winter switch (southern hemisphere), summer time
+// spans the turn of the year: it holds from the summer switch on and before
+// the winter switch. A zone without a winter or a summer switch is always in
+// winter time.
+Zonenauswertung Zone_auswerten(const Zeitzonendaten& zone, double t, bool gregorianisch);
+
+// "So 27.03.2005 02:00": locale weekday, date, and the clock time rounded to
+// the second, of a local day number such as Winter() returns.
+std::string Umschalttext(double tag, bool gregorianisch, const Gebietsschema& g);
 
 } // namespace kel

@@ -94,8 +94,12 @@ TEST(Muster, ZahlTextWieDasSystem) {
     EXPECT_DOUBLE_EQ(Zahl_Wert("-3.5", EN, &ok), -3.5);
     EXPECT_EQ(Zahl_Wert("5,5", EN, &ok), 0);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(Zahl_Wert("abc", DE, &ok), 0);
-    EXPECT_FALSE(ok);
+    for (const char* kein : {"abc", "", "nan", "inf", "-infinity", "1,5,5", "1.5"}) {
+        EXPECT_EQ(Zahl_Wert(kein, DE, &ok), 0) << kein;
+        EXPECT_FALSE(ok) << kein;
+    }
+    EXPECT_DOUBLE_EQ(Zahl_Wert(" 1e5 ", DE, &ok), 1e5);
+    EXPECT_TRUE(ok);
 }
 
 struct WinkelFall {

@@ -1,0 +1,91 @@
+#include "files/Zeitzonendatei.h"
+
+#include <cmath>
+
+#include "files/Felder.h"
+#include "files/Textdatei.h"
+
+namespace kel {
+
+namespace {
+
+const std::string TITEL = std::string("Fehler beim Lesen der Datei ") + ZEITZONENDATEI;
+const std::string TEXT_FEHLT =
+    "Die Datei fehlt. Sie wird im gleichen Ordner wie das gestartete Hauptprogramm erwartet. "
+    "Das Programm kann ohne diese Datei keine Zeitzonen anzeigen.";
+const std::string TEXT_FEHLERHAFT =
+    "Die Datei ist fehlerhaft und konnte nicht vollständig gelesen werden. "
+    "Das Programm kann nicht alle Zeitzonen anzeigen.";
+
+} // namespace
+
+bool Ganzzahlfeld(const std::string& feld, const Gebietsschema& g, std::int16_t& wert) {
+    bool ok = false;
+    const double x = Zahl_Wert(feld, g, &ok);
+    if (!ok) return false;
+    const double r = std::nearbyint(x); // the default rounding mode: halves to even
+    if (!(r >= -32768.0 && r <= 32767.0)) return false; // also rejects NaN
+    wert = static_cast<std::int16_t>(r);
+    return true;
+}
+
+bool Zeitzone_zerlegen(std::string& zeile, Zeitzonendaten& zone, const Gebietsschema& g) {
+    auto zahl = [&](std::int16_t& ziel) { return Ganzzahlfeld(Feld(zeile), g, ziel); };
+    zone.Zonenkennung = Feld(zeile);
+    zone.Winterzeitname = Feld(zeile);
+    if (!zahl(zone.Grundabstand)) return false;
+    if (!zahl(zone.Winter_Monat)) return false;
+    if (!zahl(zone.Winter_Wochentag)) return false;
+    if (!zahl(zone.Winter_Woche)) return false;
+    if (!zahl(zone.Winter_Stunde)) return false;
+    if (!zahl(zone.Winter_Minute)) return false;
+    zone.Sommerzeitname = Feld(zeile);
+    if (!zahl(zone.Sommerabstand)) return false;
+    if (!zahl(zone.Sommer_Monat)) return false;
+    if (!zahl(zone.Sommer_Wochentag)) return false;
+    if (!zahl(zone.Sommer_Woche)) return false;
+    if (!zahl(zone.Sommer_Stunde)) return false;
+    if (!zahl(zone.Sommer_Minute)) return false;
+    return true;
+}
+
+bool Ort_zerlegen(std::string& zeile, Ortsdaten& ort, std::size_t zonenanzahl, const Gebietsschema& g) {
+    ort.Name = Feld(zeile);
+    ort.Laenge = Zahl_Text(Zahlwert(Feld(zeile)), g);
+    ort.Breite = Zahl_Text(Zahlwert(Feld(zeile)), g);
+    ort.Zone = Feld(zeile);
+    bool ok = false;
+    const double nummer = Zahl_Wert(ort.Zone, g, &ok);
+    if (!ok || !std::isfinite(nummer)) return false;
+    // A number below 1 would leave the place without a valid zone.
+    if (nummer > static_cast<double>(zonenanzahl) || nummer < 1) ort.Zone.assign(1, '1');
+    return true;
+}
+
+bool Ort_zerlegen(std::string& zeile, int i, Anwendungszustand& zustand) {
+    return Ort_zerlegen(zeile, zustand.Ort(i), zustand.Zeitzonen.size(), zustand.gebiet);
+}
+
+void Zeitzonen_lesen(const std::filesystem::path& ordner, std::vector<Zeitzonendaten>& zeitzonen,
+                     Meldungen& meldungen, const Gebietsschema& g) {
+    const auto zeilen = Zeilen_lesen(ordner / ZEITZONENDATEI);
+    if (!zeilen) {
+        meldungen.zeigen(TITEL, TEXT_FEHLT);
+        return;
+    }
+    if (zeitzonen.empty()) zeitzonen.push_back(UTC_Zone());
+    bool fehlerhaft = false;
+    for (std::string zeile : *zeilen) {
+        // The line fills the last entry; a further empty entry waits for the next.
+        if (!Zeitzone_zerlegen(zeile, zeitzonen.back(), g)) {
+            fehlerhaft = true;
+            break;
+        }
+        zeitzonen.emplace_back();
+    }
+    zeitzonen.pop_back(); // the waiting entry, or the faulty line's
+    if (fehlerhaft) meldungen.zeigen(TITEL, TEXT_FEHLERHAFT);
+    if (zeitzonen.empty()) zeitzonen.push_back(UTC_Zone());
+}
+
+} // namespace kel
