@@ -32,12 +32,18 @@ template <class T> bool endlich(const T&) { return true; }
 
 template <class F>
 auto geschuetzt(const char* wo, F&& f) -> decltype(f()) {
-    std::fexcept_t vorher;
-    std::fegetexceptflag(&vorher, RECHENFEHLER_FLAGS);
-    std::feclearexcept(RECHENFEHLER_FLAGS);
+    // The usual path only tests the flags twice; saving, clearing and
+    // restoring is left to the rare case that a caller's flags are set.
+    const int vorher = std::fetestexcept(RECHENFEHLER_FLAGS);
+    std::fexcept_t gespeichert{};
+    if (vorher) {
+        std::fegetexceptflag(&gespeichert, RECHENFEHLER_FLAGS);
+        std::feclearexcept(RECHENFEHLER_FLAGS);
+    }
     auto ergebnis = f();
     const bool fehler = std::fetestexcept(RECHENFEHLER_FLAGS) != 0;
-    std::fesetexceptflag(&vorher, RECHENFEHLER_FLAGS);
+    if (vorher) std::fesetexceptflag(&gespeichert, RECHENFEHLER_FLAGS);
+    else if (fehler) std::feclearexcept(RECHENFEHLER_FLAGS);
     // A quiet NaN handed in as an argument raises no flag; it is a fault all the same.
     if (fehler || !detail::endlich(ergebnis)) throw Rechenfehler(wo);
     return ergebnis;
