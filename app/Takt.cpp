@@ -230,25 +230,24 @@ void selten(Anwendungszustand& z, Taktumgebung& u) {
     auf_kulmination_unter(z, {"Mond", Mondbreite, Mondlaenge, 0.13333, "~"}, jd0, f.MA, f.MK, f.MondHoehe, f.MU);
 
     const Datum d = Datum_aus_JD(jd, z.gregorianisch_gilt);
+    // Each search starts from the previous result.
     double j = JD_aus_Datum(d.jahr, 1, 1, 0, z.gregorianisch_gilt);
-    j = naechste_Jahreszeit(j, 0);
-    f.Fruehling = ereignis_text(j, z);
-    j = naechste_Jahreszeit(j, 90);
-    f.Sommer = ereignis_text(j, z);
-    j = naechste_Jahreszeit(j, 180);
-    f.Herbst = ereignis_text(j, z);
-    j = naechste_Jahreszeit(j, 270);
-    f.Winter = ereignis_text(j, z);
-
+    const std::pair<double, std::string Feldtexte::*> jahreszeiten[] = {
+        {0, &Feldtexte::Fruehling}, {90, &Feldtexte::Sommer}, {180, &Feldtexte::Herbst}, {270, &Feldtexte::Winter}};
+    for (const auto& [laenge, feld] : jahreszeiten) {
+        j = naechste_Jahreszeit(j, laenge);
+        f.*feld = ereignis_text(j, z);
+    }
+    // One lunation, starting about a month before the next new moon.
     j = naechste_Mondphase(jd, 0) - 30;
-    j = naechste_Mondphase(j, -90);
-    f.erstes_Viertel = ereignis_text(j, z);
-    j = naechste_Mondphase(j, 180);
-    f.Vollmond = ereignis_text(j, z);
-    j = naechste_Mondphase(j, 90);
-    f.letztes_Viertel = ereignis_text(j, z);
-    j = naechste_Mondphase(j, 0);
-    f.Neumond = ereignis_text(j, z);
+    const std::pair<double, std::string Feldtexte::*> phasen[] = {{-90, &Feldtexte::erstes_Viertel},
+                                                                  {180, &Feldtexte::Vollmond},
+                                                                  {90, &Feldtexte::letztes_Viertel},
+                                                                  {0, &Feldtexte::Neumond}};
+    for (const auto& [phasenwinkel, feld] : phasen) {
+        j = naechste_Mondphase(j, phasenwinkel);
+        f.*feld = ereignis_text(j, z);
+    }
 
     f.Osterdatum = Ostern(d.jahr, z.gregorianisch_gilt, g);
 
