@@ -59,7 +59,11 @@ std::string Auf_Untergang(std::string_view ereignis, std::string_view koerper, d
                     else antwort = Antwort::Immer;
                     return 0.0;
                 }
-                H0 = (std::atan(-k / std::sqrt(1 - k * k)) / GRAD + 90) / 360;
+                // The arccosine through the arctangent; at k = +-1 exactly the
+                // quotient would divide by zero, so the ends are taken as they are.
+                if (k == 1) H0 = 0;
+                else if (k == -1) H0 = 0.5;
+                else H0 = (std::atan(-k / std::sqrt(1 - k * k)) / GRAD + 90) / 360;
             }
 
             const double s = Ortssternzeit(J, laenge);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "astro/AufUntergang.h"
+#include "astro/Kern.h"
 #include "astro/Mond.h"
 #include "astro/Phasen.h"
 #include "astro/Rechenfehler.h"
@@ -186,6 +187,40 @@ TEST(AstroAufUntergang, RechenfehlerOhneHaengen) {
     EXPECT_THROW(Auf_Untergang("auf", "Sonne", 0, 50, 2460310.5, H0_SONNE, nan), Rechenfehler);
     // The body is checked before anything is computed.
     EXPECT_EQ(Auf_Untergang("auf", "Erde", 0, nan, nan, H0_SONNE, 0), "wer ?");
+}
+
+} // namespace
+} // namespace kel
+
+namespace kel {
+namespace {
+
+// Where the half-arc quotient is exactly -1 the sun just touches h0: a time
+// must come back, not a fault from the arccosine's ends.
+TEST(AstroAufUntergang, HalbbogenAmRand) {
+    const double zone = 1.0 / 12, h0 = -0.83333;
+    int getroffen = 0;
+    for (int tag = 0; tag < 40; ++tag) {
+        const double jd0 = 2460100.5 + tag;
+        const double t = (jd0 - 2451545) / 36525;
+        const double e = 23.43929111 - t * (t * (0.00059 - 0.001813 * t) + 46.815) / 3600;
+        const double j = 0.5 + jd0 - zone;
+        const double d = kern::deklination(kern::sonnenlaenge(j), kern::sonnenbreite(j), e);
+        auto k = [&](double p) { return (kern::sg(h0) - kern::sg(p) * kern::sg(d)) / (kern::cg(p) * kern::cg(d)); };
+        double unten = 40, oben = 89.9;
+        if (!(k(unten) > -1 && k(oben) < -1)) continue;
+        for (int i = 0; i < 200; ++i) {
+            const double mitte = (unten + oben) / 2;
+            (k(mitte) > -1 ? unten : oben) = mitte;
+        }
+        for (double p = std::nextafter(unten, 0); p <= std::nextafter(oben, 100); p = std::nextafter(p, 100)) {
+            if (k(p) != -1) continue;
+            ++getroffen;
+            for (const char* ereignis : {"auf", "unter"})
+                EXPECT_NO_THROW(Auf_Untergang(ereignis, "Sonne", -13.4, p, jd0, h0, zone)) << tag << " " << p;
+        }
+    }
+    EXPECT_GT(getroffen, 0);
 }
 
 } // namespace
