@@ -12,6 +12,7 @@
 #include "astro/Zeit.h"
 #include "calendar/Kalender.h"
 #include "calendar/Ostern.h"
+#include "files/Textdatei.h"
 
 namespace kel {
 
@@ -85,8 +86,8 @@ bool volle_minute(double jd) {
 // Season and phase fields: "So 20. Mär 05 12:33:45".
 std::string ereignis_text(double jd, const Anwendungszustand& z) {
     const Datum d = Datum_aus_JD(jd, z.gregorianisch_gilt);
+    // The last two characters of the year: 2005 -> "05", 5 -> "5", -43 -> "43", -5 -> "-5".
     std::string jahr = std::to_string(d.jahr);
-    if (!jahr.empty() && jahr[0] == '-') jahr.erase(0, 1);
     if (jahr.size() > 2) jahr = jahr.substr(jahr.size() - 2);
     return tag_und_monat(d, z.gebiet) + jahr + Format_Datum(d.bruchteil, " hh:mm:ss", z.gebiet);
 }
@@ -142,6 +143,7 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
     Feldtexte& f = u.felder;
     const Gebietsschema& g = z.gebiet;
     u.selten_gelaufen = false;
+    u.zone_geaendert = false;
     u.auftrag = {};
 
     // The instant.
@@ -150,13 +152,17 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
     const double jd = z.JD_Anzeige;
 
     // Zone refresh once a minute, and the offset in force.
-    if (volle_minute(jd)) Zeitzone_aktualisieren(u.zeilen, z.Ortsnummer, z);
+    if (volle_minute(jd)) u.zone_geaendert = Zeitzone_aktualisieren(u.zeilen, z.Ortsnummer, z);
     z.Zonenoffset = Zahl_Wert(u.zeilen.zeile(z.Ortsnummer).offset_text, g) / 24;
 
     z.gregorianisch_gilt = Kalender_setzen(jd, z.Kalenderart, z.gregorianisch_gilt);
 
     f.Frame20 = z.gregorianisch_gilt ? u.beschriftungen.Label27 : u.beschriftungen.Label28;
-    if (z.Zeitspeichernummer != 0) f.Frame20 += std::string(" (") + static_cast<char>(z.Kalenderart) + ")";
+    if (z.Zeitspeichernummer != 0) {
+        // The kind is a code-page byte; a slot never set has 0, which shows as nothing.
+        const char art = static_cast<char>(z.Kalenderart);
+        f.Frame20 += " (" + (art ? Windows1252_nach_UTF8(std::string_view(&art, 1)) : std::string()) + ")";
+    }
 
     const Datum lokal = Datum_der_Uhrzeit(jd + z.Zonenoffset, z.gregorianisch_gilt);
     f.Ortszeit = tag_und_monat(lokal, g) + Format_Zahl(lokal.jahr, "0000 ", g) + uhrzeit(lokal.bruchteil, g);

@@ -52,6 +52,7 @@ struct Taktumgebung {
     Feldtexte& felder;
     Bildauftrag auftrag{};          // set when the rare update ran
     bool selten_gelaufen = false;
+    bool zone_geaendert = false;    // the minute's re-evaluation changed the place's offset text
 };
 
 // One tick. `systemzeit_jd` is the present instant (Systemzeit_JD); a stored

@@ -110,6 +110,8 @@ TEST(Takt, GespeicherterZeitpunktMitBuchstabe) {
     EXPECT_TRUE(u.auftrag.mondschatten);
     EXPECT_TRUE(f.Monddatum.empty()); // lunar dates only under the Gregorian calendar
 
+    u.z.Zeitpunkt(3).Kalender = u.z.Kalenderart = 0xE4; // a code-page letter read from the file
+    EXPECT_EQ(u.takt(0).Frame20, "Universalzeit Julianisch (ä)");
     u.z.Zeitpunkt(3).Kalender = 'A';
     u.z.Kalenderart = 'A';
     EXPECT_EQ(u.takt(0).Frame20, "Universalzeit Gregorianisch (A)");
@@ -218,6 +220,12 @@ TEST(Takt, JahreszeitenPhasenOsternMonddatum) {
     u.z.Neuberechnung = true;
     const Feldtexte& fruehe = u.takt(jd_greg(5, 6, 1, 12));
     EXPECT_NE(fruehe.Fruehling.find(" 5 "), std::string::npos) << fruehe.Fruehling;
+    u.z.Neuberechnung = true;
+    const Feldtexte& vor = u.takt(jd_greg(-5, 6, 1, 12));
+    EXPECT_NE(vor.Fruehling.find(" -5 "), std::string::npos) << vor.Fruehling;
+    u.z.Neuberechnung = true;
+    const Feldtexte& caesar = u.takt(jd_greg(-43, 6, 1, 12));
+    EXPECT_NE(caesar.Fruehling.find(" 43 "), std::string::npos) << caesar.Fruehling;
     EXPECT_EQ(fruehe.Monddatum, "");
     u.z.Neuberechnung = true;
     EXPECT_EQ(u.takt(2415021.5 - 1e-5).Monddatum, "");
@@ -270,10 +278,14 @@ TEST(Takt, ZoneWirdZurVollenMinuteNeuBewertet) {
     };
     tick(jd_greg(2005, 3, 27, 1, 0, 0) - 0.6 / 86400);
     EXPECT_EQ(u.zeilen.zeile(1).zonenname, "MEZ");
-    tick(jd_greg(2005, 3, 27, 1, 0, 0) + 0.4 / 86400);
+    Taktumgebung t{u.zeilen, u.beschriftungen, u.felder};
+    Timer1_Timer(u.z, jd_greg(2005, 3, 27, 1, 0, 0) + 0.4 / 86400, t);
     EXPECT_EQ(u.zeilen.zeile(1).zonenname, "MESZ");
+    EXPECT_TRUE(t.zone_geaendert); // the places dialog learns that its row changed
     EXPECT_DOUBLE_EQ(u.z.Zonenoffset, 2.0 / 24);
     EXPECT_EQ(u.felder.Ortszeit.substr(u.felder.Ortszeit.size() - 7), "3:00:00");
+    Timer1_Timer(u.z, jd_greg(2005, 3, 27, 1, 1, 0), t);
+    EXPECT_FALSE(t.zone_geaendert);
 }
 
 } // namespace
