@@ -17,9 +17,6 @@ namespace kel {
 
 namespace {
 
-// The instants the program can hold: -32767-01-01 0:00 to 32766-12-31 23:59:59.
-constexpr double JD_MIN = -10246840.4999999;
-constexpr double JD_MAX = 13688960.4999885;
 
 const char* const HILFE =
     "Aufruf: kelvara-almanach [Optionen]\n"
@@ -96,7 +93,7 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
             const auto z = zahl(w);
             if (!z) return name + ": keine Zahl: " + w;
             if (name == "--jd") {
-                if (*z < JD_MIN || *z > JD_MAX) return "--jd: außerhalb von -10246840.4999999 bis 13688960.4999885: " + w;
+                if (*z < JD_KLEINSTER || *z > JD_GROESSTER) return "--jd: außerhalb von -10246840.4999999 bis 13688960.4999885: " + w;
                 o.jd = z;
             } else if (name == "--laenge") {
                 if (*z <= -360 || *z >= 360) return "--laenge: außerhalb von -360 bis 360: " + w;
@@ -192,10 +189,7 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
     z.JD_Anzeige = jd;
     z.gregorianisch_gilt = Kalender_setzen(jd, z.Kalenderart, z.gregorianisch_gilt);
     Ortszeilen zeilen;
-    for (int i = 1; i <= 10; ++i) {
-        const long zone = static_cast<long>(Zahl_Wert(z.Ort(i).Zone, g));
-        zeilen.zeile(i).zonennummer = zone < 1 ? 1 : zone;
-    }
+    Zonen_aus_Ortsliste(zeilen, z);
     Zeitzone_aktualisieren(zeilen, z.Ortsnummer, z);
 
     Feldtexte felder;

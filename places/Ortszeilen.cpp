@@ -34,4 +34,11 @@ bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const Anwendungszustand& 
     return geaendert;
 }
 
+void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const Anwendungszustand& zustand) {
+    for (int i = 1; i <= 10; ++i) {
+        const long zone = static_cast<long>(Zahl_Wert(zustand.Ort(i).Zone, zustand.gebiet));
+        zeilen.zeile(i).zonennummer = zone < 1 ? 1 : zone;
+    }
+}
+
 } // namespace kel

@@ -27,6 +27,9 @@ struct Ortszeilen {
     const Zeilenstatus& zeile(int i) const { return zeilen.at(static_cast<std::size_t>(i - 1)); }
 };
 
+// Each row takes the zone number of its place (a number below 1 counts as zone 1).
+void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const Anwendungszustand& zustand);
+
 // The instant a row is evaluated for: the shown live instant, or a stored
 // instant plus 0.000001 day, so that an instant stored a moment before a
 // switch (as the time memory rounds it) already counts as after it.

@@ -191,11 +191,7 @@ void Anzeige::Form_Load() {
     Einstellungen_lesen(ordner, z_, *meldungen_, &pos);
     if (pos.gelesen) move(px(static_cast<int>(pos.links)), px(static_cast<int>(pos.oben)));
 
-    // The places' rows take their zones from the place list.
-    for (int i = 1; i <= 10; ++i) {
-        const long zone = static_cast<long>(Zahl_Wert(z_.Ort(i).Zone, z_.gebiet));
-        zeilen_.zeile(i).zonennummer = zone < 1 ? 1 : zone;
-    }
+    Zonen_aus_Ortsliste(zeilen_, z_);
     z_.JD_Anzeige = uhr_();
     z_.Zonenoffset = 0;
     Zeitzone_aktualisieren(zeilen_, z_.Ortsnummer, z_);
