@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/Start.h"
 #include "app/Takt.h"
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
@@ -149,10 +150,8 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
     }
 
     Anwendungszustand z;
-    Grundzustand(z, g, ordner);
     Fehlerausgabe meldungen(fehler);
-    Zeitzonen_lesen(ordner, z.Zeitzonen, meldungen, g);
-    Einstellungen_lesen(ordner, z, meldungen, nullptr);
+    Starten(z, g, ordner, meldungen);
 
     Ortsdaten& ort = z.Ort(z.Ortsnummer);
     if (o.ortsname) ort.Name = *o.ortsname;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Muster.h"
+#include "app/text/Muster.h"
 
 namespace kel {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Winkel.h"
+#include "app/text/Winkel.h"
 #include "astro/AufUntergang.h"
 #include "astro/Finsternis.h"
 #include "astro/Mond.h"

@@ -4,10 +4,6 @@
 
 namespace kel {
 
-Ortsdaten Standardort(const Gebietsschema& g) {
-    return {"Greenwich", Zahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, g), "0", "1"};
-}
-
 void Grundzustand(Anwendungszustand& z, const Gebietsschema& g, const std::string& programmordner) {
     z = Anwendungszustand{};
     z.gebiet = g;
@@ -27,6 +23,20 @@ double Systemzeit_JD(double unix_sekunden) {
     const float bruchteil = static_cast<float>(sekunden / 24 / 60 / 60);
     // Day number from 30 December 1899 (1970-01-01 is day 25569), then to JD.
     return (tage + 25569 + static_cast<double>(bruchteil)) + 2415018.5;
+}
+
+double Bezugszeitpunkt(const Anwendungszustand& zustand) {
+    const int n = zustand.Zeitspeichernummer;
+    return Bezugszeitpunkt(zustand.JD_Anzeige, n == 0 ? nullptr : &zustand.Zeitpunkt(n));
+}
+
+bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const Anwendungszustand& zustand) {
+    return Zeitzone_aktualisieren(zeilen, i, zustand.Zeitzonen, Bezugszeitpunkt(zustand), zustand.gregorianisch_gilt,
+                                  zustand.gebiet);
+}
+
+void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const Anwendungszustand& zustand) {
+    Zonen_aus_Ortsliste(zeilen, zustand.Ortsliste, zustand.gebiet);
 }
 
 } // namespace kel

@@ -5,34 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/Muster.h"
+#include "app/text/Muster.h"
+#include "calendar/Zeitpunkt.h"
+#include "places/Ort.h"
+#include "places/Ortszeilen.h"
 #include "places/Zeitzone.h"
 
 namespace kel {
 
 inline constexpr const char* PRODUKTNAME = "Kelvara";
 inline constexpr const char* VERSION = "2.0.6";
-
-// One place. Coordinates are kept as text in the user's locale, the way the
-// system writes a double (15 significant digits); longitude positive west.
-struct Ortsdaten {
-    std::string Name;   // empty = free entry
-    std::string Breite;
-    std::string Laenge;
-    std::string Zone;   // number of the place's time zone, 1-based
-    bool operator==(const Ortsdaten&) const = default;
-};
-
-// One stored instant of the time memory.
-struct Zeitpunktdaten {
-    double JD = 0;
-    std::string Name;
-    unsigned char Kalender = 0; // 'G', 'J', 'A'; 0 = never set
-    bool operator==(const Zeitpunktdaten&) const = default;
-};
-
-// The built-in default place: Greenwich, 51°28'40'' north, zone 1.
-Ortsdaten Standardort(const Gebietsschema& g);
 
 struct Anwendungszustand {
     std::string Programmordner;
@@ -67,12 +49,18 @@ struct Anwendungszustand {
     const Zeitzonendaten& Zone(int n) const { return Zeitzonen.at(static_cast<std::size_t>(n - 1)); }
 };
 
-// The defaults of start-up steps 3 to 5: separator test, zone 1 = "UTC",
-// place 1 = Greenwich, live clock.
+// The defaults of a start: separator test, zone 1 = "UTC", place 1 =
+// Greenwich, live clock.
 void Grundzustand(Anwendungszustand& z, const Gebietsschema& g, const std::string& programmordner);
 
 // The present instant as a Julian day in UT, from seconds since the Unix
 // epoch. The day fraction is kept in single precision, as the clock always did.
 double Systemzeit_JD(double unix_sekunden);
+
+// The zone rows read from the state: the instant the rows are evaluated for
+// (the shown stored instant or the live one), and the evaluation of row i.
+double Bezugszeitpunkt(const Anwendungszustand& zustand);
+bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const Anwendungszustand& zustand);
+void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const Anwendungszustand& zustand);
 
 } // namespace kel

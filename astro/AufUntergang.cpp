@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Muster.h"
+#include "app/text/Muster.h"
 #include "astro/Kern.h"
 #include "astro/Rechenfehler.h"
 #include "astro/Zeit.h"

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "app/Muster.h"
-#include "app/Winkel.h"
+#include "app/text/Muster.h"
+#include "app/text/Winkel.h"
 #include "astro/Zeit.h"
 #include "calendar/Kalender.h"
 

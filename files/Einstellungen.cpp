@@ -33,10 +33,7 @@ void teilen(const std::string& zeile, std::string& schluessel, std::string& wert
 } // namespace
 
 bool Zeitpunkt_zerlegen(std::string& zeile, Zeitpunktdaten& zp) {
-    double x = Zahlwert(Feld(zeile));
-    if (x < JD_KLEINSTER) x = JD_KLEINSTER;
-    if (x > JD_GROESSTER) x = JD_GROESSTER;
-    zp.JD = x;
+    zp.JD = JD_begrenzen(Zahlwert(Feld(zeile)));
     zp.Name = Feld(zeile);
     const std::string art = Feld(zeile);
     if (art.empty()) return false;
@@ -48,8 +45,8 @@ bool Zeitpunkt_zerlegen(std::string& zeile, Zeitpunktdaten& zp) {
     return true;
 }
 
-bool Einstellungen_lesen(const std::filesystem::path& ordner, Anwendungszustand& z, Meldungen& meldungen,
-                         Fensterposition* pos) {
+bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten& d, std::size_t zonenanzahl,
+                         const Gebietsschema& g, Meldungen& meldungen) {
     const auto zeilen = Zeilen_lesen(ordner / EINSTELLUNGSDATEI);
     if (!zeilen) {
         meldungen.zeigen(TITEL, FEHLT);
@@ -57,8 +54,9 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Anwendungszustand&
     }
 
     // Everything goes into a copy first: a fault anywhere leaves the defaults whole.
-    Anwendungszustand neu = z;
-    Fensterposition p;
+    Einstellungsdaten neu = d;
+    Fensterposition& p = neu.position;
+    p = Fensterposition{};
     std::string schluessel, wert;
     for (const std::string& zeile : *zeilen) {
         teilen(zeile, schluessel, wert);
@@ -77,7 +75,7 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Anwendungszustand&
             neu.Mondphasendarstellung = wert;
         } else if (schluessel == "Ortsauswahl=") {
             std::int16_t nummer = 0;
-            ok = Ganzzahlfeld(wert, z.gebiet, nummer);
+            ok = Ganzzahlfeld(wert, g, nummer);
             // A number outside the ten places cannot be selected; place 1 stays.
             if (ok && nummer >= 1 && nummer <= 10) neu.Ortsnummer = nummer;
         } else {
@@ -85,13 +83,13 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Anwendungszustand&
             for (int i = 1; i <= 10 && !gefunden; ++i) {
                 if (schluessel == "Ort" + std::to_string(i) + "=") {
                     gefunden = true;
-                    ok = Ort_zerlegen(wert, neu.Ort(i), neu.Zeitzonen.size(), z.gebiet);
+                    ok = Ort_zerlegen(wert, neu.Ortsliste[static_cast<std::size_t>(i - 1)], zonenanzahl, g);
                 }
             }
             for (int j = 1; j <= 9 && !gefunden; ++j) {
                 if (schluessel == "Zeitpunkt" + std::to_string(j) + "=") {
                     gefunden = true;
-                    ok = Zeitpunkt_zerlegen(wert, neu.Zeitpunkt(j));
+                    ok = Zeitpunkt_zerlegen(wert, neu.Zeitpunkte[static_cast<std::size_t>(j - 1)]);
                 }
             }
         }
@@ -100,20 +98,19 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Anwendungszustand&
             return false;
         }
     }
-    z = std::move(neu);
     p.gelesen = true;
-    if (pos) *pos = p;
+    d = std::move(neu);
     return true;
 }
 
-bool Zeitpunkte_lesen(const std::filesystem::path& ordner, int k, Anwendungszustand& z) {
+bool Zeitpunkte_lesen(const std::filesystem::path& ordner, int k, Zeitpunktdaten& zp) {
     const auto zeilen = Zeilen_lesen(ordner / EINSTELLUNGSDATEI);
     if (!zeilen) return false;
     const std::string gesucht = "Zeitpunkt" + std::to_string(k) + "=";
     std::string schluessel, wert;
     for (const std::string& zeile : *zeilen) {
         teilen(zeile, schluessel, wert);
-        if (schluessel == gesucht) return Zeitpunkt_zerlegen(wert, z.Zeitpunkt(k));
+        if (schluessel == gesucht) return Zeitpunkt_zerlegen(wert, zp);
     }
     return false;
 }

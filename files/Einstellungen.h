@@ -2,20 +2,19 @@
 // The settings file Kelvara.ini: "key=value" lines with the window position,
 // the view choices, the ten places, the selected place and the nine stored
 // instants. Numbers in the file are written with "." whatever the locale.
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
-#include "app/Zustand.h"
+#include "app/text/Muster.h"
+#include "calendar/Zeitpunkt.h"
+#include "places/Ort.h"
 #include "files/Meldungen.h"
 
 namespace kel {
 
 inline constexpr const char* EINSTELLUNGSDATEI = "Kelvara.ini";
-
-// The stored instants the program can hold: -32767-01-01 0:00 and
-// 32766-12-31 23:59:59 in the proleptic Gregorian calendar.
-inline constexpr double JD_KLEINSTER = -10246840.4999999;
-inline constexpr double JD_GROESSTER = 13688960.4999885;
 
 // The main window's position as read from the file, in twips.
 struct Fensterposition {
@@ -24,11 +23,25 @@ struct Fensterposition {
     bool gelesen = false; // the file was read and applied
 };
 
-// Reads `ordner`/Kelvara.ini and applies it to `z` (and `pos`, if given).
+// Everything the settings file holds. The reader starts from the values it
+// is handed (the program's defaults), so a key the file lacks keeps them.
+struct Einstellungsdaten {
+    Fensterposition position;
+    std::string Vordergrund;
+    std::string Winkeldarstellung;
+    std::string Kalenderdarstellung;
+    std::string Mondphasendarstellung;
+    std::array<Ortsdaten, 10> Ortsliste{};
+    int Ortsnummer = 1;
+    std::array<Zeitpunktdaten, 9> Zeitpunkte{};
+};
+
+// Reads `ordner`/Kelvara.ini into `d`. Place lines are checked against a
+// zone table of `zonenanzahl` zones; coordinates become text in locale `g`.
 // A missing file or a fault while reading is reported through `meldungen`;
-// after a fault nothing of the file is applied. Returns whether it was applied.
-bool Einstellungen_lesen(const std::filesystem::path& ordner, Anwendungszustand& z, Meldungen& meldungen,
-                         Fensterposition* pos);
+// after a fault `d` is left as it was. Returns whether the file was applied.
+bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten& d, std::size_t zonenanzahl,
+                         const Gebietsschema& g, Meldungen& meldungen);
 
 // A stored instant "JD;name;kind" (consumed): the JD is clamped to the range
 // above, the kind is the code of the third field's first character in
@@ -36,8 +49,8 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Anwendungszustand&
 // stay set.
 bool Zeitpunkt_zerlegen(std::string& zeile, Zeitpunktdaten& zp);
 
-// Reads stored instant k (1..9) back from the file into `z`; silent on any
+// Reads stored instant k (1..9) back from the file into `zp`; silent on any
 // fault (a missing file included). Returns whether it was found and complete.
-bool Zeitpunkte_lesen(const std::filesystem::path& ordner, int k, Anwendungszustand& z);
+bool Zeitpunkte_lesen(const std::filesystem::path& ordner, int k, Zeitpunktdaten& zp);
 
 } // namespace kel

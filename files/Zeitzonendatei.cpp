@@ -62,10 +62,6 @@ bool Ort_zerlegen(std::string& zeile, Ortsdaten& ort, std::size_t zonenanzahl, c
     return true;
 }
 
-bool Ort_zerlegen(std::string& zeile, int i, Anwendungszustand& zustand) {
-    return Ort_zerlegen(zeile, zustand.Ort(i), zustand.Zeitzonen.size(), zustand.gebiet);
-}
-
 void Zeitzonen_lesen(const std::filesystem::path& ordner, std::vector<Zeitzonendaten>& zeitzonen,
                      Meldungen& meldungen, const Gebietsschema& g) {
     const auto zeilen = Zeilen_lesen(ordner / ZEITZONENDATEI);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Muster.h"
-#include "app/Zustand.h"
+#include "app/text/Muster.h"
+#include "places/Ort.h"
 #include "files/Meldungen.h"
 #include "places/Zeitzone.h"
 
@@ -39,8 +39,6 @@ bool Zeitzone_zerlegen(std::string& zeile, Zeitzonendaten& zone, const Gebietssc
 // settings reader) when the zone field is empty or no number; `ort` then
 // holds the fields read before it.
 bool Ort_zerlegen(std::string& zeile, Ortsdaten& ort, std::size_t zonenanzahl, const Gebietsschema& g);
-// The same for place i (1..10) of the state, checked against its zone table.
-bool Ort_zerlegen(std::string& zeile, int i, Anwendungszustand& zustand);
 
 // Reads `ordner`/Kelvara.dat into `zeitzonen`: the first line replaces the
 // table's last entry (at start-up the built-in "UTC"), every further line

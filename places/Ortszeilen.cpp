@@ -4,39 +4,39 @@
 
 namespace kel {
 
-double Bezugszeitpunkt(const Anwendungszustand& zustand) {
-    if (zustand.Zeitspeichernummer == 0) return zustand.JD_Anzeige;
-    return zustand.Zeitpunkt(zustand.Zeitspeichernummer).JD + 0.000001;
+double Bezugszeitpunkt(double JD_Anzeige, const Zeitpunktdaten* gezeigt) {
+    return gezeigt ? gezeigt->JD + 0.000001 : JD_Anzeige;
 }
 
-bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const Anwendungszustand& zustand) {
+bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const std::vector<Zeitzonendaten>& zeitzonen, double bezug,
+                            bool gregorianisch, const Gebietsschema& g) {
     Zeilenstatus& zeile = zeilen.zeile(i);
-    zeilen.Bezugszeitpunkt = Bezugszeitpunkt(zustand);
-    const long anzahl = static_cast<long>(zustand.Zeitzonen.size());
+    zeilen.Bezugszeitpunkt = bezug;
+    const long anzahl = static_cast<long>(zeitzonen.size());
     const long nummer = zeile.zonennummer >= 1 && zeile.zonennummer <= anzahl ? zeile.zonennummer : 1;
-    const Zeitzonendaten& zone = zustand.Zone(static_cast<int>(nummer));
+    const Zeitzonendaten& zone = zeitzonen.at(static_cast<std::size_t>(nummer - 1));
 
-    const bool greg = zustand.gregorianisch_gilt;
+    const bool greg = gregorianisch;
     const Zonenauswertung a = Zone_auswerten(zone, zeilen.Bezugszeitpunkt, greg);
     zeile.offset = a.offset;
     zeile.zonenname = a.zonenname;
     // Whether the zone switches is read from the winter switch alone.
     if (a.winter != 0) {
-        zeile.winterdatum = Umschalttext(a.winter, greg, zustand.gebiet);
-        zeile.sommerdatum = Umschalttext(a.sommer, greg, zustand.gebiet);
+        zeile.winterdatum = Umschalttext(a.winter, greg, g);
+        zeile.sommerdatum = Umschalttext(a.sommer, greg, g);
     } else {
         zeile.winterdatum.clear();
         zeile.sommerdatum.clear();
     }
-    std::string text = Zahl_Text_einfach(a.offset, zustand.gebiet);
+    std::string text = Zahl_Text_einfach(a.offset, g);
     const bool geaendert = text != zeile.offset_text;
     zeile.offset_text = std::move(text);
     return geaendert;
 }
 
-void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const Anwendungszustand& zustand) {
+void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const std::array<Ortsdaten, 10>& ortsliste, const Gebietsschema& g) {
     for (int i = 1; i <= 10; ++i) {
-        const long zone = static_cast<long>(Zahl_Wert(zustand.Ort(i).Zone, zustand.gebiet));
+        const long zone = static_cast<long>(Zahl_Wert(ortsliste[static_cast<std::size_t>(i - 1)].Zone, g));
         zeilen.zeile(i).zonennummer = zone < 1 ? 1 : zone;
     }
 }

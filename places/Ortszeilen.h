@@ -6,7 +6,12 @@
 #include <array>
 #include <string>
 
-#include "app/Zustand.h"
+#include <vector>
+
+#include "app/text/Muster.h"
+#include "calendar/Zeitpunkt.h"
+#include "places/Ort.h"
+#include "places/Zeitzone.h"
 
 namespace kel {
 
@@ -28,16 +33,18 @@ struct Ortszeilen {
 };
 
 // Each row takes the zone number of its place (a number below 1 counts as zone 1).
-void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const Anwendungszustand& zustand);
+void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const std::array<Ortsdaten, 10>& ortsliste, const Gebietsschema& g);
 
 // The instant a row is evaluated for: the shown live instant, or a stored
 // instant plus 0.000001 day, so that an instant stored a moment before a
 // switch (as the time memory rounds it) already counts as after it.
-double Bezugszeitpunkt(const Anwendungszustand& zustand);
+// `gezeigt` is the stored instant shown, or null for the live clock.
+double Bezugszeitpunkt(double JD_Anzeige, const Zeitpunktdaten* gezeigt);
 
-// Sets the reference instant, evaluates row i's zone (1..10) there and
-// writes the row's status. A zone number outside the table evaluates zone 1.
-// Returns whether the row's offset text changed.
-bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const Anwendungszustand& zustand);
+// Sets the reference instant `bezug`, evaluates row i's zone (1..10) there
+// and writes the row's status. A zone number outside the table evaluates
+// zone 1. Returns whether the row's offset text changed.
+bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const std::vector<Zeitzonendaten>& zeitzonen, double bezug,
+                            bool gregorianisch, const Gebietsschema& g);
 
 } // namespace kel

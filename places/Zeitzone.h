@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Muster.h"
+#include "app/text/Muster.h"
 
 namespace kel {
 

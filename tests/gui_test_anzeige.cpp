@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(AnzeigeTest, ZeigtLebendigesJulianischesDatumUndTitel) {
-    Anwendungszustand z;
+    Anwendung z;
     double jetzt = 2451545.0;
     Anzeige a(z, [&] { return jetzt; }, &meldungen_);
     a.Form_Load();
@@ -58,7 +58,7 @@ TEST_F(AnzeigeTest, ZeigtLebendigesJulianischesDatumUndTitel) {
 }
 
 TEST_F(AnzeigeTest, SystemuhrLaeuftWeiter) {
-    Anwendungszustand z;
+    Anwendung z;
     Anzeige a(z, {}, &meldungen_);
     a.Form_Load();
     QLabel* jd = a.Feld("Julianisches_Datum");

@@ -222,13 +222,10 @@ TEST(Ortszeile, Zerlegen) {
         if (f.ok) { EXPECT_EQ(ort, f.ort) << f.zeile; }
     }
 
-    // The state's overload checks against the state's own zone table.
-    Anwendungszustand s;
-    Grundzustand(s, EN, ".");
-    s.Zeitzonen.resize(3);
     std::string zeile = "Paris;-2.35;48.86;3";
-    ASSERT_TRUE(Ort_zerlegen(zeile, 4, s));
-    EXPECT_EQ(s.Ort(4), (Ortsdaten{"Paris", "48.86", "-2.35", "3"}));
+    Ortsdaten paris;
+    ASSERT_TRUE(Ort_zerlegen(zeile, paris, 3, EN));
+    EXPECT_EQ(paris, (Ortsdaten{"Paris", "48.86", "-2.35", "3"}));
 }
 
 using DateiText = Ordner;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/Start.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
 
@@ -29,7 +30,15 @@ protected:
         std::ofstream o(ordner_ / "Kelvara.ini", std::ios::binary);
         for (const auto& z : zeilen) o << z << "\r\n";
     }
-    bool lesen() { return Einstellungen_lesen(ordner_, z_, meldungen_, &pos_); }
+    bool lesen() {
+        Einstellungsdaten d = Einstellungen_aus(z_);
+        const bool ok = Einstellungen_lesen(ordner_, d, z_.Zeitzonen.size(), z_.gebiet, meldungen_);
+        if (ok) {
+            Einstellungen_uebernehmen(d, z_);
+            pos_ = d.position;
+        }
+        return ok;
+    }
 
     fs::path ordner_;
     Anwendungszustand z_;
@@ -110,15 +119,15 @@ TEST_F(Einstellungsdatei, OrtsauswahlAusserhalbBleibtBeimErstenOrt) {
 }
 
 TEST_F(Einstellungsdatei, EinzelnenZeitpunktLesen) {
-    EXPECT_FALSE(Zeitpunkte_lesen(ordner_, 2, z_)); // no file: silent
+    EXPECT_FALSE(Zeitpunkte_lesen(ordner_, 2, z_.Zeitpunkt(2))); // no file: silent
     EXPECT_TRUE(meldungen_.liste.empty());
     datei({"Zeitpunkt2= 100;erst;G", "Zeitpunkt2= 200;zweit;J", "Zeitpunkt3= 300;kaputt;"});
-    EXPECT_TRUE(Zeitpunkte_lesen(ordner_, 2, z_));
+    EXPECT_TRUE(Zeitpunkte_lesen(ordner_, 2, z_.Zeitpunkt(2)));
     EXPECT_EQ(z_.Zeitpunkt(2), (Zeitpunktdaten{100, "erst", 'G'})); // the first line counts
-    EXPECT_FALSE(Zeitpunkte_lesen(ordner_, 3, z_));
+    EXPECT_FALSE(Zeitpunkte_lesen(ordner_, 3, z_.Zeitpunkt(3)));
     EXPECT_EQ(z_.Zeitpunkt(3).JD, 300); // fields before the fault keep their new values
     EXPECT_EQ(z_.Zeitpunkt(3).Name, "kaputt");
-    EXPECT_FALSE(Zeitpunkte_lesen(ordner_, 4, z_));
+    EXPECT_FALSE(Zeitpunkte_lesen(ordner_, 4, z_.Zeitpunkt(4)));
     // A never-set slot is written with the character of code 0 and reads back as kind 0.
     std::string zeile = std::string(" 0;;") + '\0';
     Zeitpunktdaten zp{5, "x", 'G'};

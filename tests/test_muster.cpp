@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Muster.h"
-#include "app/Winkel.h"
+#include "app/text/Muster.h"
+#include "app/text/Winkel.h"
 
 namespace kel {
 namespace {

@@ -8,8 +8,7 @@
 
 #include "app/gui/Systemgebiet.h"
 #include "calendar/Kalender.h"
-#include "files/Einstellungen.h"
-#include "files/Zeitzonendatei.h"
+#include "app/Start.h"
 
 namespace kel {
 
@@ -37,8 +36,8 @@ double Systemzeit_lesen() {
     return Systemzeit_JD(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
 }
 
-Anzeige::Anzeige(Anwendungszustand& zustand, std::function<double()> uhr, Meldungen* meldungen, QWidget* parent)
-    : QMainWindow(parent), z_(zustand), uhr_(uhr ? std::move(uhr) : std::function<double()>(Systemzeit_lesen)),
+Anzeige::Anzeige(Anwendung& anwendung, std::function<double()> uhr, Meldungen* meldungen, QWidget* parent)
+    : QMainWindow(parent), a_(anwendung), z_(anwendung.zustand), uhr_(uhr ? std::move(uhr) : std::function<double()>(Systemzeit_lesen)),
       meldungen_(meldungen) {
     if (!meldungen_) {
         eigene_meldungen_ = std::make_unique<Meldungsfenster>(this);
@@ -183,18 +182,16 @@ void Anzeige::Form_Load() {
     // There is no development folder on this platform: the program folder is
     // always the working directory the clock was started from.
     const std::string ordner = QDir::currentPath().toStdString();
-    Grundzustand(z_, Systemgebiet(), ordner);
     setWindowTitle(QString("%1 Version %2").arg(PRODUKTNAME, VERSION));
-
-    Zeitzonen_lesen(ordner, z_.Zeitzonen, *meldungen_, z_.gebiet);
-    Fensterposition pos;
-    Einstellungen_lesen(ordner, z_, *meldungen_, &pos);
+    const Startergebnis start = Starten(z_, Systemgebiet(), ordner, *meldungen_);
+    a_.einstellungen_fehlerhaft = start.einstellungen_fehlerhaft;
+    const Fensterposition& pos = start.position;
     if (pos.gelesen) move(px(static_cast<int>(pos.links)), px(static_cast<int>(pos.oben)));
 
-    Zonen_aus_Ortsliste(zeilen_, z_);
+    Zonen_aus_Ortsliste(a_.zeilen, z_);
     z_.JD_Anzeige = uhr_();
     z_.Zonenoffset = 0;
-    Zeitzone_aktualisieren(zeilen_, z_.Ortsnummer, z_);
+    Zeitzone_aktualisieren(a_.zeilen, z_.Ortsnummer, z_);
     z_.Zeitspeichernummer = 0;
     Ansicht_einstellen(z_);
     timer_.setInterval(200);
@@ -205,7 +202,7 @@ void Anzeige::Form_Load() {
 void Anzeige::update() { Timer1_Timer(); }
 
 void Anzeige::Timer1_Timer() {
-    Taktumgebung u{zeilen_, beschriftungen_, felder_};
+    Taktumgebung u{a_.zeilen, a_.beschriftungen, felder_};
     try {
         kel::Timer1_Timer(z_, uhr_(), u);
     } catch (const std::exception&) {

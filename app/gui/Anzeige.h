@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "app/Anwendung.h"
 #include "app/Takt.h"
-#include "app/Zustand.h"
 #include "files/Meldungen.h"
 #include "places/Ortszeilen.h"
 
@@ -24,7 +24,7 @@ public:
     // `uhr` gives the present instant as a Julian day in UT (the system clock
     // by default; tests hand in their own). `meldungen` shows the file
     // readers' messages (message boxes by default).
-    explicit Anzeige(Anwendungszustand& zustand, std::function<double()> uhr = {}, Meldungen* meldungen = nullptr,
+    explicit Anzeige(Anwendung& anwendung, std::function<double()> uhr = {}, Meldungen* meldungen = nullptr,
                      QWidget* parent = nullptr);
     ~Anzeige() override;
 
@@ -35,7 +35,7 @@ public:
 
     QTimer& Timer1() { return timer_; }
     const Feldtexte& Felder() const { return felder_; }
-    Ortszeilen& Zeilen() { return zeilen_; }
+    Ortszeilen& Zeilen() { return a_.zeilen; }
     QLabel* Feld(const std::string& name) const;
     QGroupBox* Rahmen(int nummer) const;
 
@@ -46,14 +46,13 @@ private:
     void aufbauen();
     void anzeigen();
 
+    Anwendung& a_;
     Anwendungszustand& z_;
     std::function<double()> uhr_;
     Meldungen* meldungen_;
     std::unique_ptr<Meldungen> eigene_meldungen_;
     QTimer timer_;
     Feldtexte felder_;
-    Ortszeilen zeilen_;
-    Takt_Beschriftungen beschriftungen_;
     std::map<std::string, QLabel*> labels_;
     std::map<int, QGroupBox*> rahmen_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Muster.h"
+#include "app/text/Muster.h"
 
 namespace kel {
 // The locale facts of the system locale (QLocale::system()). A German locale

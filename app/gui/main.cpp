@@ -1,12 +1,12 @@
 #include <QApplication>
 
-#include "app/Zustand.h"
+#include "app/Anwendung.h"
 #include "app/gui/Anzeige.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    kel::Anwendungszustand zustand;
-    kel::Anzeige anzeige(zustand);
+    kel::Anwendung anwendung;
+    kel::Anzeige anzeige(anwendung);
     anzeige.Form_Load();
     anzeige.show();
     return QApplication::exec();

@@ -1,4 +1,4 @@
-#include "app/Winkel.h"
+#include "app/text/Winkel.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Muster.h"
+#include "app/text/Muster.h"
 
 namespace kel {
 

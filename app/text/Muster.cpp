@@ -1,4 +1,4 @@
-#include "app/Muster.h"
+#include "app/text/Muster.h"
 
 #include <charconv>
 #include <cmath>

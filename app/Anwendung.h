@@ -1,0 +1,25 @@
+#pragma once
+// The application object: everything one run of the clock holds. The
+// composition root creates it once and hands it to every window.
+#include "app/Fenster.h"
+#include "app/Takt.h"
+#include "app/Zustand.h"
+#include "places/Ortszeilen.h"
+
+namespace kel {
+
+struct Anwendung {
+    Anwendungszustand zustand;
+    // The ten rows' zone status; the places dialog keeps it, the tick reads
+    // the selected row and refreshes it at full minutes.
+    Ortszeilen zeilen;
+    // Captions the tick reads (hidden labels of the main window); the caption
+    // file may replace them.
+    Takt_Beschriftungen beschriftungen;
+    // The start-up rejected the settings file: the first save keeps the old
+    // file aside before writing.
+    bool einstellungen_fehlerhaft = false;
+    Fenster fenster;
+};
+
+} // namespace kel

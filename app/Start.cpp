@@ -1,0 +1,47 @@
+#include "app/Start.h"
+
+#include <system_error>
+
+#include "files/Zeitzonendatei.h"
+
+namespace kel {
+
+Einstellungsdaten Einstellungen_aus(const Anwendungszustand& z) {
+    Einstellungsdaten d;
+    d.Vordergrund = z.Vordergrund;
+    d.Winkeldarstellung = z.Winkeldarstellung;
+    d.Kalenderdarstellung = z.Kalenderdarstellung;
+    d.Mondphasendarstellung = z.Mondphasendarstellung;
+    d.Ortsliste = z.Ortsliste;
+    d.Ortsnummer = z.Ortsnummer;
+    d.Zeitpunkte = z.Zeitpunkte;
+    return d;
+}
+
+void Einstellungen_uebernehmen(const Einstellungsdaten& d, Anwendungszustand& z) {
+    z.Vordergrund = d.Vordergrund;
+    z.Winkeldarstellung = d.Winkeldarstellung;
+    z.Kalenderdarstellung = d.Kalenderdarstellung;
+    z.Mondphasendarstellung = d.Mondphasendarstellung;
+    z.Ortsliste = d.Ortsliste;
+    z.Ortsnummer = d.Ortsnummer;
+    z.Zeitpunkte = d.Zeitpunkte;
+}
+
+Startergebnis Starten(Anwendungszustand& z, const Gebietsschema& g, const std::filesystem::path& ordner,
+                      Meldungen& meldungen) {
+    Grundzustand(z, g, ordner.string());
+    Zeitzonen_lesen(ordner, z.Zeitzonen, meldungen, g);
+    Startergebnis e;
+    Einstellungsdaten d = Einstellungen_aus(z);
+    if (Einstellungen_lesen(ordner, d, z.Zeitzonen.size(), g, meldungen)) {
+        Einstellungen_uebernehmen(d, z);
+        e.position = d.position;
+    } else {
+        std::error_code fehler;
+        e.einstellungen_fehlerhaft = std::filesystem::exists(ordner / EINSTELLUNGSDATEI, fehler);
+    }
+    return e;
+}
+
+} // namespace kel

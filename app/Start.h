@@ -1,0 +1,25 @@
+#pragma once
+// Start-up of the core, shared by the clock, the almanac, the tests and the
+// benchmarks: the defaults, then the zone file and the settings file of the
+// program folder, their messages going to the sink the caller passes.
+#include <filesystem>
+
+#include "app/Zustand.h"
+#include "files/Einstellungen.h"
+#include "files/Meldungen.h"
+
+namespace kel {
+
+struct Startergebnis {
+    Fensterposition position;            // as read from the settings file (gelesen = applied)
+    bool einstellungen_fehlerhaft = false; // the file exists but was rejected
+};
+
+Startergebnis Starten(Anwendungszustand& z, const Gebietsschema& g, const std::filesystem::path& ordner,
+                      Meldungen& meldungen);
+
+// The settings record of the state, and the state's part of a record.
+Einstellungsdaten Einstellungen_aus(const Anwendungszustand& z);
+void Einstellungen_uebernehmen(const Einstellungsdaten& d, Anwendungszustand& z);
+
+} // namespace kel
