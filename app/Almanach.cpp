@@ -7,6 +7,7 @@
 
 #include "app/Start.h"
 #include "app/Takt.h"
+#include "app/text/Namen.h"
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
 #include "files/Einstellungen.h"
@@ -112,10 +113,10 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
             if (w != "G" && w != "J" && w != "A") return "--kalender: erwartet G, J oder A: " + w;
             o.kalender = w[0];
         } else if (name == "--winkel") {
-            if (w != "dezimal" && w != "sexagesimal") return "--winkel: erwartet dezimal oder sexagesimal: " + w;
+            if (w != ansicht::DEZIMAL && w != ansicht::SEXAGESIMAL) return "--winkel: erwartet dezimal oder sexagesimal: " + w;
             o.winkel = w;
         } else if (name == "--phase") {
-            if (w != "Winkel" && w != "Fläche") return "--phase: erwartet Winkel oder Fläche: " + w;
+            if (w != ansicht::WINKEL && w != ansicht::FLAECHE) return "--phase: erwartet Winkel oder Fläche: " + w;
             o.phase = w;
         } else if (name == "--ortsname") {
             o.ortsname = w;
@@ -177,8 +178,8 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
     }
     if (o.winkel) z.Winkeldarstellung = *o.winkel;
     if (o.phase) z.Mondphasendarstellung = *o.phase;
-    if (o.kalender == 'G') z.Kalenderdarstellung = "gregorianisch";
-    if (o.kalender == 'J') z.Kalenderdarstellung = "julianisch";
+    if (o.kalender == 'G') z.Kalenderdarstellung = ansicht::GREGORIANISCH;
+    if (o.kalender == 'J') z.Kalenderdarstellung = ansicht::JULIANISCH;
 
     // As the live clock shows it: the view applied, the zone evaluated at the instant.
     Ansicht_einstellen(z);

@@ -36,6 +36,9 @@ public:
     virtual void Ruecksetzen_Click() = 0;
     // Shows the dialog modally; returns when it is hidden.
     virtual void modal_zeigen() = 0;
+    // The clock's minute evaluation changed row i's offset text: the dialog
+    // refreshes the row's labels and marks its edits as pending.
+    virtual void Zeitzone_geaendert(int i) = 0;
 };
 
 // The time-memory dialog.

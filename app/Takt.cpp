@@ -1,5 +1,7 @@
 #include "app/Takt.h"
 
+#include "app/text/Namen.h"
+
 #include <cmath>
 
 #include "app/text/Winkel.h"
@@ -48,7 +50,7 @@ namespace {
 // Obliquity of the ecliptic as the clock's fields use it.
 double Schiefe(double jd) { return 23.439291 - 0.013004 * (jd - 2451545) / 36525; }
 
-bool dezimal(const Anwendungszustand& z) { return z.Winkeldarstellung == "dezimal"; }
+bool dezimal(const Anwendungszustand& z) { return z.Winkeldarstellung == ansicht::DEZIMAL; }
 
 double Ortslaenge(const Anwendungszustand& z) { return Zahl_Wert(z.Ort(z.Ortsnummer).Laenge, z.gebiet); }
 double Ortsbreite(const Anwendungszustand& z) { return Zahl_Wert(z.Ort(z.Ortsnummer).Breite, z.gebiet); }
@@ -126,13 +128,13 @@ void auf_kulmination_unter(const Anwendungszustand& z, const Koerper& k, double 
 } // namespace
 
 void Ansicht_einstellen(Anwendungszustand& z) {
-    if (z.Mondphasendarstellung != "Winkel") z.Mondphasendarstellung = "Fläche";
-    if (z.Winkeldarstellung != "dezimal") z.Winkeldarstellung = "sexagesimal";
-    if (z.Kalenderdarstellung == "julianisch") {
+    if (z.Mondphasendarstellung != ansicht::WINKEL) z.Mondphasendarstellung = ansicht::FLAECHE;
+    if (z.Winkeldarstellung != ansicht::DEZIMAL) z.Winkeldarstellung = ansicht::SEXAGESIMAL;
+    if (z.Kalenderdarstellung == ansicht::JULIANISCH) {
         z.Kalenderart = KALENDER_JULIANISCH;
         z.gregorianisch_gilt = false;
     } else {
-        z.Kalenderdarstellung = "gregorianisch";
+        z.Kalenderdarstellung = ansicht::GREGORIANISCH;
         z.Kalenderart = KALENDER_GREGORIANISCH;
         z.gregorianisch_gilt = true;
     }
@@ -217,9 +219,9 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
     f.SonnenGeschwindigkeit = Format_Zahl((r_s - Sonnenabstand(vorher)) / 2 * 149597870000.0, "0.000 m/s", g);
     f.MondGeschwindigkeit = Format_Zahl((r_m - Mondabstand(vorher)) / 2 * 1000, "0.000 m/s", g);
 
-    const bool flaeche = z.Mondphasendarstellung == "Fläche";
+    const bool flaeche = z.Mondphasendarstellung == ansicht::FLAECHE;
     f.Frame48 = flaeche ? u.beschriftungen.Label29 : u.beschriftungen.Label30;
-    f.Phase = Format_Zahl(Mondphase(jd, z.Mondphasendarstellung == "Winkel"), "0.000000", g);
+    f.Phase = Format_Zahl(Mondphase(jd, z.Mondphasendarstellung == ansicht::WINKEL), "0.000000", g);
 
     z.Taktzaehler = (z.Taktzaehler + 1) % 5;
     if (z.Taktzaehler == 0 || z.Zeitspeichernummer != 0 || z.Neuberechnung) selten(z, u);

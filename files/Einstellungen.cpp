@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/text/Namen.h"
 #include "files/Felder.h"
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
@@ -19,13 +20,13 @@ const char* const FEHLERHAFT =
     "so löschen Sie diese Datei und starten danach das Programm mit seinen Standardwerten.";
 
 // Key up to and including the first "=", value after it; no "=" gives an empty key.
-void teilen(const std::string& zeile, std::string& schluessel, std::string& wert) {
+void teilen(const std::string& zeile, std::string& schl, std::string& wert) {
     const auto p = zeile.find('=');
     if (p == std::string::npos) {
-        schluessel.clear();
+        schl.clear();
         wert = zeile;
     } else {
-        schluessel = zeile.substr(0, p + 1);
+        schl = zeile.substr(0, p + 1);
         wert = zeile.substr(p + 1);
     }
 }
@@ -57,23 +58,23 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
     Einstellungsdaten neu = d;
     Fensterposition& p = neu.position;
     p = Fensterposition{};
-    std::string schluessel, wert;
+    std::string schl, wert;
     for (const std::string& zeile : *zeilen) {
-        teilen(zeile, schluessel, wert);
+        teilen(zeile, schl, wert);
         bool ok = true;
-        if (schluessel == "Position links=") {
+        if (schl == schluessel::POSITION_LINKS) {
             p.links = static_cast<float>(Zahlwert(wert));
-        } else if (schluessel == "Position oben=") {
+        } else if (schl == schluessel::POSITION_OBEN) {
             p.oben = static_cast<float>(Zahlwert(wert));
-        } else if (schluessel == "immer im Vordergrund=") {
+        } else if (schl == schluessel::VORDERGRUND) {
             neu.Vordergrund = wert;
-        } else if (schluessel == "Winkeldarstellung=") {
+        } else if (schl == schluessel::WINKELDARSTELLUNG) {
             neu.Winkeldarstellung = wert;
-        } else if (schluessel == "Kalenderdarstellung=") {
+        } else if (schl == schluessel::KALENDERDARSTELLUNG) {
             neu.Kalenderdarstellung = wert;
-        } else if (schluessel == "Mondphasendarstellung=") {
+        } else if (schl == schluessel::MONDPHASENDARSTELLUNG) {
             neu.Mondphasendarstellung = wert;
-        } else if (schluessel == "Ortsauswahl=") {
+        } else if (schl == schluessel::ORTSAUSWAHL) {
             std::int16_t nummer = 0;
             ok = Ganzzahlfeld(wert, g, nummer);
             // A number outside the ten places cannot be selected; place 1 stays.
@@ -81,13 +82,13 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
         } else {
             bool gefunden = false;
             for (int i = 1; i <= 10 && !gefunden; ++i) {
-                if (schluessel == "Ort" + std::to_string(i) + "=") {
+                if (schl == std::string(schluessel::ORT) + std::to_string(i) + "=") {
                     gefunden = true;
                     ok = Ort_zerlegen(wert, neu.Ortsliste[static_cast<std::size_t>(i - 1)], zonenanzahl, g);
                 }
             }
             for (int j = 1; j <= 9 && !gefunden; ++j) {
-                if (schluessel == "Zeitpunkt" + std::to_string(j) + "=") {
+                if (schl == std::string(schluessel::ZEITPUNKT) + std::to_string(j) + "=") {
                     gefunden = true;
                     ok = Zeitpunkt_zerlegen(wert, neu.Zeitpunkte[static_cast<std::size_t>(j - 1)]);
                 }
@@ -106,11 +107,11 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
 bool Zeitpunkte_lesen(const std::filesystem::path& ordner, int k, Zeitpunktdaten& zp) {
     const auto zeilen = Zeilen_lesen(ordner / EINSTELLUNGSDATEI);
     if (!zeilen) return false;
-    const std::string gesucht = "Zeitpunkt" + std::to_string(k) + "=";
-    std::string schluessel, wert;
+    const std::string gesucht = std::string(schluessel::ZEITPUNKT) + std::to_string(k) + "=";
+    std::string schl, wert;
     for (const std::string& zeile : *zeilen) {
-        teilen(zeile, schluessel, wert);
-        if (schluessel == gesucht) return Zeitpunkt_zerlegen(wert, zp);
+        teilen(zeile, schl, wert);
+        if (schl == gesucht) return Zeitpunkt_zerlegen(wert, zp);
     }
     return false;
 }

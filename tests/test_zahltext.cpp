@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/text/Zahltext.h"
+
+namespace kel {
+namespace {
+
+TEST(Zahltext, SchlichteSchreibweiseOhneExponent) {
+    struct Fall { double wert; const char* text; };
+    const Fall faelle[] = {
+        {4.62962962962963e-05, "0,0000462962962962963"}, // would be "4,6...E-05" in the system's short form
+        {-13.4, "-13,4"},
+        {51.4777777777778, "51,4777777777778"},
+        {123456789012345678.0, "123456789012346000"},     // 15 significant digits, then zeros
+        {1.23456789e23, "123456789000000000000000"},
+        {-0.0, "0"},
+        {0.1, "0,1"},
+        {-2451545.5, "-2451545,5"},
+        {0.99999999999999999, "1"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Zahl_schlicht(f.wert, 15, ","), f.text) << f.wert;
+    EXPECT_EQ(Zahl_schlicht(5.5f, "."), "5.5");
+    EXPECT_EQ(Zahl_schlicht(-1e-5f, "."), "-0.00001");
+    EXPECT_EQ(Zahl_schlicht(0.1f, "."), "0.1"); // the single's own 7 digits, not 0.100000001
+    // Reading the text back gives the value to 15 digits.
+    for (double v : {4.62962962962963e-05, 51.4777777777778, -1.5e-300, 9.87654321012345e200})
+        EXPECT_NEAR(std::stod(Zahl_schlicht(v, 15, ".")) / v, 1.0, 1e-14) << v;
+}
+
+} // namespace
+} // namespace kel
