@@ -130,13 +130,13 @@ void auf_kulmination_unter(const Anwendungszustand& z, const Koerper& k, double 
 void Ansicht_einstellen(Anwendungszustand& z) {
     if (z.Mondphasendarstellung != ansicht::WINKEL) z.Mondphasendarstellung = ansicht::FLAECHE;
     if (z.Winkeldarstellung != ansicht::DEZIMAL) z.Winkeldarstellung = ansicht::SEXAGESIMAL;
-    if (z.Kalenderdarstellung == ansicht::JULIANISCH) {
-        z.Kalenderart = KALENDER_JULIANISCH;
-        z.gregorianisch_gilt = false;
-    } else {
-        z.Kalenderdarstellung = ansicht::GREGORIANISCH;
-        z.Kalenderart = KALENDER_GREGORIANISCH;
-        z.gregorianisch_gilt = true;
+    const bool julianisch = z.Kalenderdarstellung == ansicht::JULIANISCH;
+    if (!julianisch) z.Kalenderdarstellung = ansicht::GREGORIANISCH;
+    // The calendar view belongs to the live clock. A shown stored instant
+    // carries its own calendar kind, which a view change must not replace.
+    if (z.Zeitspeichernummer == 0) {
+        z.Kalenderart = julianisch ? KALENDER_JULIANISCH : KALENDER_GREGORIANISCH;
+        z.gregorianisch_gilt = !julianisch;
     }
     z.Neuberechnung = true;
 }
@@ -153,8 +153,11 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
     if (z.Zeitspeichernummer != 0) z.JD_Anzeige = z.Zeitpunkt(z.Zeitspeichernummer).JD;
     const double jd = z.JD_Anzeige;
 
-    // Zone refresh once a minute, and the offset in force.
-    if (volle_minute(jd)) u.zone_geaendert = Zeitzone_aktualisieren(u.zeilen, z.Ortsnummer, z);
+    // Zone refresh once a minute, and the offset in force. A stored instant is
+    // evaluated on every tick: it may lie in another season than the minute
+    // of the last evaluation, and ticks are rare while it is shown.
+    if (volle_minute(jd) || z.Zeitspeichernummer != 0)
+        u.zone_geaendert = Zeitzone_aktualisieren(u.zeilen, z.Ortsnummer, z);
     z.Zonenoffset = Zahl_Wert(u.zeilen.zeile(z.Ortsnummer).offset_text, g) / 24;
 
     z.gregorianisch_gilt = Kalender_setzen(jd, z.Kalenderart, z.gregorianisch_gilt);

@@ -64,8 +64,8 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u);
 void selten(Anwendungszustand& z, Taktumgebung& u);
 
 // The state half of applying the view texts: unknown texts fall back to
-// "Fläche", "sexagesimal", "gregorianisch"; the calendar kind follows the
-// calendar view; a recomputation is requested.
+// "Fläche", "sexagesimal", "gregorianisch"; with the live clock shown the
+// calendar kind follows the calendar view; a recomputation is requested.
 void Ansicht_einstellen(Anwendungszustand& z);
 
 } // namespace kel

@@ -1,21 +1,37 @@
 #include "app/gui/Anzeige.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
 
-#include "app/gui/Systemgebiet.h"
-#include "calendar/Kalender.h"
 #include "app/Start.h"
+#include "app/Steuerelemente.h"
+#include "app/gui/Masse.h"
+#include "app/gui/Pfeiltasten.h"
+#include "app/gui/Systemgebiet.h"
+#include "app/text/Namen.h"
+#include "astro/Rechenfehler.h"
+#include "calendar/Kalender.h"
+#include "timememory/Zeitschritt.h"
 
 namespace kel {
 
 namespace {
-
-// Positions are kept in twips as designed; 15 twips make a pixel at 96 dpi.
-int px(int twips) { return (twips + 7) / 15; }
 
 class Meldungsfenster : public Meldungen {
 public:
@@ -30,6 +46,28 @@ private:
     QWidget* eltern_;
 };
 
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The index in a design name such as "Frame(37)", or -1.
+int index_aus(const QString& name, const QString& feld) {
+    if (!name.startsWith(feld + "(") || !name.endsWith(")")) return -1;
+    bool ok = false;
+    const int i = name.mid(feld.size() + 1, name.size() - feld.size() - 2).toInt(&ok);
+    return ok ? i : -1;
+}
+
+// Text colours of the descriptive texts: live clock or stored instant, by calendar.
+const QColor LIVE_GREGORIANISCH(120, 70, 0);
+const QColor LIVE_JULIANISCH(0, 150, 0);
+const QColor GESPEICHERT_GREGORIANISCH(200, 0, 0);
+const QColor GESPEICHERT_JULIANISCH(0, 0, 150);
+
+void textfarbe(QWidget* w, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    w->setPalette(p);
+}
+
 } // namespace
 
 double Systemzeit_lesen() {
@@ -37,14 +75,16 @@ double Systemzeit_lesen() {
 }
 
 Anzeige::Anzeige(Anwendung& anwendung, std::function<double()> uhr, Meldungen* meldungen, QWidget* parent)
-    : QMainWindow(parent), a_(anwendung), z_(anwendung.zustand), uhr_(uhr ? std::move(uhr) : std::function<double()>(Systemzeit_lesen)),
-      meldungen_(meldungen) {
+    : QMainWindow(parent), a_(anwendung), z_(anwendung.zustand),
+      uhr_(uhr ? std::move(uhr) : std::function<double()>(Systemzeit_lesen)), meldungen_(meldungen) {
     if (!meldungen_) {
         eigene_meldungen_ = std::make_unique<Meldungsfenster>(this);
         meldungen_ = eigene_meldungen_.get();
     }
     setObjectName("Anzeige");
+    setWindowIcon(QIcon(":/icons/anzeige.svg"));
     aufbauen();
+    menue_aufbauen();
     connect(&timer_, &QTimer::timeout, this, &Anzeige::Timer1_Timer);
 }
 
@@ -52,125 +92,191 @@ Anzeige::~Anzeige() = default;
 
 void Anzeige::aufbauen() {
     auto* mitte = new QWidget(this);
+    mitte->setObjectName("Anzeige_Mitte");
     QFont arial("Arial");
     arial.setPointSize(8);
     mitte->setFont(arial);
 
-    auto rahmen = [this](QWidget* eltern, int nummer, const char* titel, int l, int o, int b, int h) {
-        auto* r = new QGroupBox(QString::fromUtf8(titel), eltern);
-        r->setObjectName(QString("Frame(%1)").arg(nummer));
-        r->setGeometry(px(l), px(o), px(b), px(h));
-        rahmen_[nummer] = r;
-        return r;
-    };
-    auto wert = [this](QWidget* eltern, const char* name, int l, int o, int b, int h = 225) {
-        auto* w = new QLabel(eltern);
-        w->setObjectName(QString::fromUtf8(name));
-        w->setGeometry(px(l), px(o), px(b), px(h));
-        w->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        labels_[name] = w;
-        return w;
-    };
-    auto text = [](QWidget* eltern, const char* t, int l, int o, int b, int h = 225) {
-        auto* w = new QLabel(QString::fromUtf8(t), eltern);
-        w->setGeometry(px(l), px(o), px(b), px(h));
-        return w;
-    };
-    // A small frame holding one value.
-    auto feldrahmen = [&](QWidget* eltern, int nummer, const char* titel, const char* name, int l, int o, int b,
-                          int h = 540) {
-        auto* r = rahmen(eltern, nummer, titel, l, o, b, h);
-        wert(r, name, 90, 255, b - 150);
-        return r;
-    };
+    std::map<std::string, QWidget*> eltern{{"", mitte}};
+    for (const Steuerelement& s : Steuerelemente()) {
+        QWidget* e = eltern.at(s.eltern);
+        const QString name = QString::fromUtf8(s.name);
+        const QString text = QString::fromUtf8(s.text);
+        QWidget* w = nullptr;
+        switch (s.art) {
+        case Steuerart::Rahmen: {
+            auto* r = new QGroupBox(text, e);
+            rahmen_[index_aus(name, "Frame")] = r;
+            w = r;
+            break;
+        }
+        case Steuerart::Wert: {
+            // Plain labels: no text interaction, so a click reaches the frame
+            // and a tick's setText costs no more than a repaint.
+            auto* l = new QLabel(e);
+            l->setTextFormat(Qt::PlainText);
+            textfarbe(l, Qt::black); // the colour scheme of the frames must not reach the values
+            felder_labels_[s.name] = l;
+            w = l;
+            break;
+        }
+        case Steuerart::Text:
+        case Steuerart::Quelle: {
+            auto* l = new QLabel(text, e);
+            l->setTextFormat(Qt::PlainText);
+            label_[index_aus(name, "Label")] = l;
+            if (s.art == Steuerart::Quelle) l->hide();
+            w = l;
+            break;
+        }
+        case Steuerart::Option: {
+            auto* o = new QRadioButton(text, e);
+            option1_.at(static_cast<std::size_t>(index_aus(name, "Option1"))) = o;
+            w = o;
+            break;
+        }
+        case Steuerart::Knopf: {
+            auto* k = new QPushButton(text, e);
+            k->setAutoDefault(false);
+            zeitspeicher_aendern_ = k;
+            w = k;
+            break;
+        }
+        case Steuerart::Behaelter: {
+            auto* f = new QFrame(e);
+            f->setFrameShape(QFrame::NoFrame);
+            w = f;
+            break;
+        }
+        case Steuerart::Pfeile: {
+            auto* p = new Pfeiltasten(e);
+            const int index = index_aus(name, QString::fromUtf8("Zeitveränderung"));
+            connect(p, &Pfeiltasten::schritt, this, [this, index](bool hoch) { Zeitveraenderung_Change(index, hoch); });
+            w = p;
+            break;
+        }
+        }
+        w->setObjectName(name);
+        w->setGeometry(px(s.links, this), px(s.oben, this), px(s.breite, this), px(s.hoehe, this));
+        eltern[s.name] = w;
+    }
+    speichername_ = felder_labels_.at("Speichername");
+    felder_labels_.erase("Speichername"); // not a field of the tick
+    speichername_->hide();
+    zeitspeicher_aendern_->hide();
+    connect(zeitspeicher_aendern_, &QPushButton::clicked, this, &Anzeige::Zeitspeicher_aendern_Click);
 
-    // The place.
-    auto* ort = rahmen(mitte, 10, "Ort", 0, 0, 5160, 3270);
-    feldrahmen(ort, 11, "Ortsbezeichnung", "Ortsbezeichnung", 105, 315, 2430);
-    auto* f12 = rahmen(ort, 12, "geogr. Länge und Breite", 2625, 315, 2430, 540);
-    wert(f12, "Länge", 90, 255, 1140);
-    wert(f12, "Breite", 1230, 255, 1140);
-    feldrahmen(ort, 13, "", "Ortszeit", 105, 840, 3165);
-    feldrahmen(ort, 14, "lokale Sternzeit", "lok_St", 3360, 840, 1695);
-    const struct {
-        int nummer;
-        const char* titel;
-        int links;
-        const char *auf, *unter, *hoehe, *richtung, *kulm_hoehe, *kulm_zeit;
-    } lokal[] = {
-        {15, "lokale Sonnendaten", 105, "SA", "SU", "SonnenElevation", "SonnenAzimut", "SonnenHöhe", "SK"},
-        {16, "lokale Monddaten", 2625, "MA", "MU", "MondElevation", "MondAzimut", "MondHöhe", "MK"},
-    };
-    for (const auto& k : lokal) {
-        auto* r = rahmen(ort, k.nummer, k.titel, k.links, 1365, 2430, 1800);
-        text(r, "Aufgang", 90, 240, 1110);
-        wert(r, k.auf, 90, 465, 1110);
-        text(r, "Untergang", 1230, 240, 1110);
-        wert(r, k.unter, 1230, 465, 1110);
-        text(r, "akt. Höhe", 90, 780, 1110);
-        wert(r, k.hoehe, 90, 1005, 1110);
-        text(r, "akt. Richtung", 1230, 780, 1110);
-        wert(r, k.richtung, 1230, 1005, 1110);
-        text(r, "Kulminations-Höhe und -Zeit", 90, 1320, 2250);
-        wert(r, k.kulm_hoehe, 90, 1545, 1110);
-        wert(r, k.kulm_zeit, 1230, 1545, 1110);
+    option1_gruppe_ = new QButtonGroup(this);
+    for (int i = 0; i < 10; ++i) option1_gruppe_->addButton(option1_.at(static_cast<std::size_t>(i)), i);
+    option1_.at(0)->setChecked(true);
+    // idToggled runs also when code switches a button on, and only on a change.
+    connect(option1_gruppe_, &QButtonGroup::idToggled, this, [this](int id, bool an) {
+        if (an) Option1_Click(id);
+    });
+
+    // A click anywhere in a frame of the sun or moon quarter opens its picture.
+    for (auto& [nummer, r] : rahmen_) {
+        if (nummer < 30 || nummer > 49) continue;
+        r->installEventFilter(this);
+        for (QLabel* l : r->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) l->installEventFilter(this);
     }
 
-    // Universal time.
-    auto* ut = rahmen(mitte, 20, "", 5250, 0, 5160, 3270);
-    feldrahmen(ut, 21, "UTC", "UTC", 105, 315, 3165);
-    feldrahmen(ut, 22, "Julianisches Datum", "Julianisches_Datum", 3360, 315, 1695);
-    feldrahmen(ut, 23, "Monddatum", "Monddatum", 105, 840, 3165);
-    feldrahmen(ut, 24, "Osterdatum", "Osterdatum", 3360, 840, 1695);
-    rahmen(ut, 25, "Zeitmaschine", 105, 1365, 4950, 1800);
-
-    // Sun and moon share one grid of small frames.
-    const int spalte[] = {105, 1785, 3465};
-    const struct {
-        int basis, links;
-        const char* titel;
-        const char *ekl_l, *ekl_b, *abstand, *aeq_l, *aeq_b, *geschw;
-    } koerper[] = {
-        {30, 0, "Sonne (geozentrisch)", "EklSonnenLänge", "EklSonnenBreite", "Sonne_Abstand", "ÄqSonnenLänge",
-         "ÄqSonnenBreite", "SonnenGeschwindigkeit"},
-        {40, 5250, "Mond (geozentrisch)", "EklMondLänge", "EklMondBreite", "Mond_Abstand", "ÄqMondLänge",
-         "ÄqMondBreite", "MondGeschwindigkeit"},
-    };
-    for (const auto& k : koerper) {
-        auto* r = rahmen(mitte, k.basis, k.titel, k.links, 3255, 5160, 2640);
-        feldrahmen(r, k.basis + 1, "eklipt. Länge", k.ekl_l, spalte[0], 315, 1590);
-        feldrahmen(r, k.basis + 2, "eklipt. Breite", k.ekl_b, spalte[1], 315, 1590);
-        feldrahmen(r, k.basis + 3, "Abstand", k.abstand, spalte[2], 315, 1590);
-        feldrahmen(r, k.basis + 4, "äquat. Länge", k.aeq_l, spalte[0], 840, 1590);
-        feldrahmen(r, k.basis + 5, "äquat. Breite", k.aeq_b, spalte[1], 840, 1590);
-        feldrahmen(r, k.basis + 6, "Radial-Geschw.", k.geschw, spalte[2], 840, 1590);
-    }
-    auto* jz = rahmen(rahmen_[30], 37, "Beginn der Jahreszeiten in UTC", 105, 1365, 3270, 1170);
-    const char* jahreszeiten[][2] = {{"Frühling:", "Frühling"}, {"Sommer:", "Sommer"}, {"Herbst:", "Herbst"},
-                                     {"Winter:", "Winter"}};
-    for (int i = 0; i < 4; ++i) {
-        text(jz, jahreszeiten[i][0], 90, 240 + 225 * i, 750);
-        wert(jz, jahreszeiten[i][1], 870, 240 + 225 * i, 2310);
-    }
-    feldrahmen(rahmen_[30], 38, "Zeitgleichung", "Sonne_Zeitgleichung", 3465, 1365, 1590);
-    feldrahmen(rahmen_[30], 39, "nächste Finsternis", "SoFi", 3465, 1890, 1590, 645);
-    auto* mp = rahmen(rahmen_[40], 47, "Mondphasen in UTC", 105, 1365, 3270, 1170);
-    const char* phasen[][2] = {{"1.Viertel:", "erstes_Viertel"}, {"Vollmond:", "Vollmond"},
-                               {"3.Viertel:", "letztes_Viertel"}, {"Neumond:", "Neumond"}};
-    for (int i = 0; i < 4; ++i) {
-        text(mp, phasen[i][0], 90, 240 + 225 * i, 750);
-        wert(mp, phasen[i][1], 870, 240 + 225 * i, 2310);
-    }
-    feldrahmen(rahmen_[40], 48, "", "Phase", 3465, 1365, 1590);
-    feldrahmen(rahmen_[40], 49, "nächste Finsternis", "MoFi", 3465, 1890, 1590, 645);
-
-    mitte->setFixedSize(px(10410), px(5895));
+    mitte->setFixedSize(px(ANZEIGE_BREITE, this), px(ANZEIGE_HOEHE, this));
     setCentralWidget(mitte);
 }
 
+void Anzeige::menue_aufbauen() {
+    QMenuBar* leiste = menuBar();
+    leiste->setObjectName("Menüleiste");
+    auto menue = [this](QWidget* eltern, const char* name, const char* titel) {
+        auto* m = new QMenu(QString::fromUtf8(titel), eltern);
+        m->setObjectName(QString::fromUtf8(name));
+        m->menuAction()->setObjectName(QString::fromUtf8(name));
+        menues_[name] = m;
+        return m;
+    };
+    auto punkt = [this](QMenu* m, const char* name, const char* titel, QKeySequence taste = {},
+                        bool markierbar = false) {
+        QAction* a = m->addAction(QString::fromUtf8(titel));
+        a->setObjectName(QString::fromUtf8(name));
+        a->setShortcut(taste);
+        a->setCheckable(markierbar);
+        aktionen_[name] = a;
+        return a;
+    };
+
+    QMenu* datei = menue(leiste, "Datei", "&Datei");
+    leiste->addMenu(datei);
+    connect(punkt(datei, "speichern", "nur &speichern"), &QAction::triggered, this, [this] { speichern_Click(); });
+    connect(punkt(datei, "beenden", "nur &beenden"), &QAction::triggered, this, [this] { close(); });
+    connect(punkt(datei, "beenden_und_speichern", "beenden &und speichern"), &QAction::triggered, this,
+            &Anzeige::beenden_und_speichern_Click);
+
+    QAction* ort = leiste->addAction(QString::fromUtf8("&Ort"));
+    ort->setObjectName("Ort");
+    aktionen_["Ort"] = ort;
+    connect(ort, &QAction::triggered, this, &Anzeige::Ort_Click);
+
+    QMenu* ansicht = menue(leiste, "Ansicht", "&Ansicht");
+    leiste->addMenu(ansicht);
+    // The pairs are exclusive; their handlers run on the user's choice only
+    // (triggered), while Ansicht_einstellen sets the marks without running them.
+    auto paar = [this](QAction* a, QAction* b) {
+        auto* g = new QActionGroup(this);
+        g->addAction(a);
+        g->addAction(b);
+        g->setExclusive(true);
+    };
+    QMenu* kalender = menue(ansicht, "leer4", "&Kalender");
+    ansicht->addMenu(kalender);
+    QAction* jul = punkt(kalender, "julianisch", "&Julianisch", QKeySequence("Ctrl+J"), true);
+    QAction* greg = punkt(kalender, "gregorianisch", "&Gregorianisch", QKeySequence("Ctrl+G"), true);
+    paar(jul, greg);
+    connect(jul, &QAction::triggered, this, [this] { Kalender_Click(ansicht::JULIANISCH); });
+    connect(greg, &QAction::triggered, this, [this] { Kalender_Click(ansicht::GREGORIANISCH); });
+
+    QMenu* winkel = menue(ansicht, "leer2", "&Winkeldarstellung");
+    ansicht->addMenu(winkel);
+    QAction* dez = punkt(winkel, "dezimal", "&dezimal", QKeySequence(Qt::Key_F3), true);
+    QAction* sex = punkt(winkel, "sexagesimal", "&sexagesimal", QKeySequence(Qt::Key_F2), true);
+    paar(dez, sex);
+    connect(dez, &QAction::triggered, this, [this] { Winkel_Click(ansicht::DEZIMAL); });
+    connect(sex, &QAction::triggered, this, [this] { Winkel_Click(ansicht::SEXAGESIMAL); });
+
+    connect(punkt(ansicht, "Sonne", "&Sonnenbild", QKeySequence("Ctrl+S")), &QAction::triggered, this, [this] {
+        if (a_.fenster.sonnenbild) a_.fenster.sonnenbild->zeigen();
+    });
+    connect(punkt(ansicht, "Mond", "&Mondbild", QKeySequence("Ctrl+M")), &QAction::triggered, this, [this] {
+        if (a_.fenster.mondbild) a_.fenster.mondbild->zeigen();
+    });
+
+    QMenu* phase = menue(ansicht, "leer5", "Mond&phasendarstellung");
+    ansicht->addMenu(phase);
+    QAction* pw = punkt(phase, "Phasenwinkel", "Phasen&winkel", QKeySequence("Ctrl+W"), true);
+    QAction* pf = punkt(phase, "Phasenfläche", "Phasen&fläche", QKeySequence("Ctrl+F"), true);
+    paar(pw, pf);
+    pw->setChecked(true);
+    connect(pw, &QAction::triggered, this, [this] { Phase_Click(ansicht::WINKEL); });
+    connect(pf, &QAction::triggered, this, [this] { Phase_Click(ansicht::FLAECHE); });
+
+    // A checkable action has flipped its mark when triggered runs: the new
+    // mark is the user's choice.
+    QAction* vorn = punkt(ansicht, "immer_im_Vordergrund", "immer im &Vordergrund", QKeySequence(Qt::Key_F12), true);
+    vorn->setChecked(true);
+    connect(vorn, &QAction::triggered, this, [this](bool an) {
+        z_.Vordergrund = an ? ansicht::JA : ansicht::NEIN;
+        Vordergrund_einstellen();
+    });
+
+    QMenu* hilfe = menue(leiste, "leer3", "&Hilfe");
+    leiste->addMenu(hilfe);
+    connect(punkt(hilfe, "Hilfe", "&Hilfe zu Kelvara"), &QAction::triggered, this, &Anzeige::Hilfe_Click);
+    connect(punkt(hilfe, "Info", "&Info über Kelvara"), &QAction::triggered, this, &Anzeige::Info_Click);
+}
+
 QLabel* Anzeige::Feld(const std::string& name) const {
-    const auto it = labels_.find(name);
-    return it == labels_.end() ? nullptr : it->second;
+    const auto it = felder_labels_.find(name);
+    return it == felder_labels_.end() ? nullptr : it->second;
 }
 
 QGroupBox* Anzeige::Rahmen(int nummer) const {
@@ -178,50 +284,308 @@ QGroupBox* Anzeige::Rahmen(int nummer) const {
     return it == rahmen_.end() ? nullptr : it->second;
 }
 
+QLabel* Anzeige::Beschriftung(int nummer) const {
+    const auto it = label_.find(nummer);
+    return it == label_.end() ? nullptr : it->second;
+}
+
+QRadioButton* Anzeige::Option1(int nummer) const {
+    return nummer >= 0 && nummer <= 9 ? option1_.at(static_cast<std::size_t>(nummer)) : nullptr;
+}
+
+QAction* Anzeige::Menuepunkt(const std::string& name) const {
+    const auto it = aktionen_.find(name);
+    return it == aktionen_.end() ? nullptr : it->second;
+}
+
+QMenu* Anzeige::Menue(const std::string& name) const {
+    const auto it = menues_.find(name);
+    return it == menues_.end() ? nullptr : it->second;
+}
+
 void Anzeige::Form_Load() {
-    // There is no development folder on this platform: the program folder is
-    // always the working directory the clock was started from.
-    const std::string ordner = QDir::currentPath().toStdString();
+    const std::string ordner = a_.zustand.Programmordner.empty() ? QDir::currentPath().toStdString()
+                                                                  : a_.zustand.Programmordner;
     setWindowTitle(QString("%1 Version %2").arg(PRODUKTNAME, VERSION));
     const Startergebnis start = Starten(z_, Systemgebiet(), ordner, *meldungen_);
     a_.einstellungen_fehlerhaft = start.einstellungen_fehlerhaft;
-    const Fensterposition& pos = start.position;
-    if (pos.gelesen) move(px(static_cast<int>(pos.links)), px(static_cast<int>(pos.oben)));
+    Position_anwenden(start.position);
 
-    Zonen_aus_Ortsliste(a_.zeilen, z_);
+    // The instant and the calendar in force are known before any zone row is
+    // evaluated: a row evaluated for another instant or calendar would show a
+    // wrong offset and wrong switch dates until the next full minute.
     z_.JD_Anzeige = uhr_();
     z_.Zonenoffset = 0;
-    Zeitzone_aktualisieren(a_.zeilen, z_.Ortsnummer, z_);
     z_.Zeitspeichernummer = 0;
-    Ansicht_einstellen(z_);
-    timer_.setInterval(200);
-    update();
-    timer_.start();
+    kel::Ansicht_einstellen(z_);
+    z_.gregorianisch_gilt = Kalender_setzen(z_.JD_Anzeige, z_.Kalenderart, z_.gregorianisch_gilt);
+
+    Zonen_aus_Ortsliste(a_.zeilen, z_);
+    for (int i = 1; i <= 10; ++i) Zeitzone_aktualisieren(a_.zeilen, i, z_);
+    if (a_.fenster.orte) a_.fenster.orte->Ruecksetzen_Click();
+
+    Vordergrund_einstellen();
+    z_.JD_Anzeige = uhr_();
+    z_.Zonenoffset = 0;
+    Zeitspeicher_setzen();
+    if (a_.fenster.orte) a_.fenster.orte->Ruecksetzen_Click();
+    Beschriftungsquellen_lesen();
+    z_.Zeitspeichernummer = 0;
+    Ansicht_einstellen();
+}
+
+void Anzeige::Position_anwenden(const Fensterposition& pos) {
+    if (!pos.gelesen) return;
+    // A position that is not a finite number or lies on no screen (a monitor
+    // unplugged since) is ignored: the window opens where the system puts it.
+    const double x = px_aus(pos.links, logicalDpiX());
+    const double y = px_aus(pos.oben, logicalDpiY());
+    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6) return;
+    const QPoint p(static_cast<int>(x), static_cast<int>(y));
+    if (!QGuiApplication::screenAt(p + QPoint(20, 20))) return;
+    move(p);
+}
+
+void Anzeige::Beschriftungsquellen_lesen() {
+    a_.beschriftungen.Label27 = label_.at(27)->text().toStdString();
+    a_.beschriftungen.Label28 = label_.at(28)->text().toStdString();
+    a_.beschriftungen.Label29 = label_.at(29)->text().toStdString();
+    a_.beschriftungen.Label30 = label_.at(30)->text().toStdString();
 }
 
 void Anzeige::update() { Timer1_Timer(); }
 
 void Anzeige::Timer1_Timer() {
-    Taktumgebung u{a_.zeilen, a_.beschriftungen, felder_};
+    // The tick writes into a copy: a computation fault leaves every field as
+    // it was, and the clock goes on with the next tick. Only the fault type of
+    // the computation is caught; anything else is a programming error.
+    Feldtexte neu = felder_;
+    Taktumgebung u{a_.zeilen, a_.beschriftungen, neu};
     try {
         kel::Timer1_Timer(z_, uhr_(), u);
-    } catch (const std::exception&) {
-        // A computation that faults leaves the fields as they were; the clock
-        // goes on with the next tick rather than ending the program.
+    } catch (const Rechenfehler&) {
+        return;
     }
+    felder_ = std::move(neu);
     anzeigen();
+    if (u.zone_geaendert && a_.fenster.orte) a_.fenster.orte->Zeitzone_geaendert(z_.Ortsnummer);
+    try {
+        if (u.auftrag.sonnenbild && a_.fenster.sonnenbild) a_.fenster.sonnenbild->Ahnert(u.auftrag.jd);
+        if (u.auftrag.mondschatten && a_.fenster.mondbild) a_.fenster.mondbild->Schatten(u.auftrag.phase);
+    } catch (const Rechenfehler&) {
+        // A picture that cannot be computed keeps its last drawing.
+    }
 }
 
 void Anzeige::anzeigen() {
     for (const auto& [name, mitglied] : Feldliste()) {
-        if (QLabel* l = Feld(name)) {
-            const QString text = QString::fromStdString(felder_.*mitglied);
-            if (l->text() != text) l->setText(text);
-        }
+        const std::string& text = felder_.*mitglied;
+        std::string& alt = angezeigt_.*mitglied;
+        if (text == alt) continue;
+        alt = text;
+        if (QLabel* l = Feld(name)) l->setText(q(text));
     }
-    rahmen_[13]->setTitle(QString::fromStdString(felder_.Frame13));
-    rahmen_[20]->setTitle(QString::fromStdString(felder_.Frame20));
-    rahmen_[48]->setTitle(QString::fromStdString(felder_.Frame48));
+    for (const auto& [nummer, text] : {std::pair{13, &Feldtexte::Frame13}, std::pair{20, &Feldtexte::Frame20},
+                                       std::pair{48, &Feldtexte::Frame48}}) {
+        const QString t = q(felder_.*text);
+        if (rahmen_.at(nummer)->title() != t) rahmen_.at(nummer)->setTitle(t);
+    }
+}
+
+void Anzeige::Ansicht_einstellen() {
+    kel::Ansicht_einstellen(z_);
+    const bool winkel = z_.Mondphasendarstellung == ansicht::WINKEL;
+    aktionen_.at("Phasenwinkel")->setChecked(winkel);
+    aktionen_.at("Phasenfläche")->setChecked(!winkel);
+    const bool dezimal = z_.Winkeldarstellung == ansicht::DEZIMAL;
+    aktionen_.at("dezimal")->setChecked(dezimal);
+    aktionen_.at("sexagesimal")->setChecked(!dezimal);
+    const bool julianisch = z_.Kalenderdarstellung == ansicht::JULIANISCH;
+    aktionen_.at("julianisch")->setChecked(julianisch);
+    aktionen_.at("gregorianisch")->setChecked(!julianisch);
+    Timer1_Timer();
+}
+
+void Anzeige::Kalender_Click(const char* darstellung) {
+    z_.Kalenderdarstellung = darstellung;
+    Ansicht_einstellen();
+    Zeitspeicher_setzen();
+    Timer1_Timer();
+}
+
+void Anzeige::Winkel_Click(const char* darstellung) {
+    z_.Winkeldarstellung = darstellung;
+    Ansicht_einstellen();
+}
+
+void Anzeige::Phase_Click(const char* darstellung) {
+    z_.Mondphasendarstellung = darstellung;
+    const bool winkel = z_.Mondphasendarstellung == ansicht::WINKEL;
+    aktionen_.at("Phasenwinkel")->setChecked(winkel);
+    aktionen_.at("Phasenfläche")->setChecked(!winkel);
+    Timer1_Timer();
+}
+
+bool Anzeige::im_Vordergrund() const {
+    const Qt::WindowFlags f = windowHandle() ? windowHandle()->flags() : windowFlags();
+    return f.testFlag(Qt::WindowStaysOnTopHint);
+}
+
+namespace {
+// Stay-on-top without moving or hiding the window: QWidget::setWindowFlag
+// would hide a visible window and recreate it, so once the window exists on
+// screen its QWindow carries the flag.
+void oben_halten(QWidget* w, bool an) {
+    if (QWindow* h = w->windowHandle()) {
+        if (h->flags().testFlag(Qt::WindowStaysOnTopHint) != an) h->setFlag(Qt::WindowStaysOnTopHint, an);
+    } else {
+        w->setWindowFlag(Qt::WindowStaysOnTopHint, an);
+    }
+}
+} // namespace
+
+void Anzeige::Vordergrund_einstellen() {
+    const bool an = z_.Vordergrund == ansicht::JA;
+    if (!an) z_.Vordergrund = ansicht::NEIN;
+    aktionen_.at("immer_im_Vordergrund")->setChecked(an);
+    oben_halten(this, an);
+}
+
+void Anzeige::Vordergrund_loesen() { oben_halten(this, false); }
+
+void Anzeige::Option1_waehlen(int n) {
+    if (QRadioButton* o = Option1(n)) o->setChecked(true);
+}
+
+void Anzeige::Speichername_setzen(const std::string& name) { speichername_->setText(q(name)); }
+
+void Anzeige::Option1_Click(int index) {
+    z_.Zeitspeichernummer = index;
+    Zeitspeicher_setzen();
+    Timer1_Timer();
+}
+
+void Anzeige::Zeitspeicher_setzen() {
+    const int n = z_.Zeitspeichernummer;
+    QColor farbe;
+    QMenu* kalender = menues_.at("leer4");
+    if (n >= 1 && n <= 9) {
+        const Zeitpunktdaten& zp = z_.Zeitpunkt(n);
+        z_.gregorianisch_gilt = Kalender_setzen(zp.JD, zp.Kalender, z_.gregorianisch_gilt);
+        timer_.stop();
+        speichername_->show();
+        zeitspeicher_aendern_->show();
+        // The menu and its shortcuts: a disabled menu alone leaves Ctrl+J and Ctrl+G alive.
+        kalender->setEnabled(false);
+        for (QAction* a : kalender->actions()) a->setEnabled(false);
+        speichername_->setText(q(zp.Name));
+        z_.Kalenderart = zp.Kalender;
+        farbe = z_.gregorianisch_gilt ? GESPEICHERT_GREGORIANISCH : GESPEICHERT_JULIANISCH;
+    } else {
+        // Back to the live clock: the selected place's zone is evaluated for
+        // the present instant before the tick, not a minute later.
+        z_.JD_Anzeige = uhr_();
+        kel::Ansicht_einstellen(z_);
+        z_.gregorianisch_gilt = Kalender_setzen(z_.JD_Anzeige, z_.Kalenderart, z_.gregorianisch_gilt);
+        if (Zeitzone_aktualisieren(a_.zeilen, z_.Ortsnummer, z_) && a_.fenster.orte)
+            a_.fenster.orte->Zeitzone_geaendert(z_.Ortsnummer);
+        Ansicht_einstellen();
+        farbe = z_.gregorianisch_gilt ? LIVE_GREGORIANISCH : LIVE_JULIANISCH;
+        timer_.setInterval(200);
+        if (!timer_.isActive()) timer_.start();
+        speichername_->hide();
+        zeitspeicher_aendern_->hide();
+        kalender->setEnabled(true);
+        for (QAction* a : kalender->actions()) a->setEnabled(true);
+        z_.Neuberechnung = true;
+    }
+    faerben(farbe);
+}
+
+void Anzeige::faerben(const QColor& farbe) {
+    farbe_ = farbe;
+    for (auto& [nummer, r] : rahmen_) textfarbe(r, farbe);
+    for (auto& [nummer, l] : label_) textfarbe(l, farbe);
+    for (QRadioButton* o : option1_) textfarbe(o, farbe);
+}
+
+void Anzeige::Zeitveraenderung_Change(int index, bool hoch) {
+    const int n = z_.Zeitspeichernummer;
+    if (n < 1 || n > 9) return;
+    Zeitpunktdaten& zp = z_.Zeitpunkt(n);
+    const std::optional<double> neu = Zeitschritt(zp.JD, index, hoch, z_.gregorianisch_gilt);
+    if (!neu) return;
+    zp.JD = *neu;
+    if (a_.fenster.orte)
+        a_.fenster.orte->Ruecksetzen_Click();
+    else
+        Timer1_Timer();
+    Zeitspeicher_setzen();
+}
+
+void Anzeige::Zeitspeicher_aendern_Click() {
+    const int n = z_.Zeitspeichernummer;
+    if (n == 0 || !a_.fenster.zeitspeicher) return;
+    Vordergrund_loesen();
+    a_.fenster.zeitspeicher->bearbeiten(n);
+    Vordergrund_einstellen();
+}
+
+void Anzeige::Frame_Click(int index) {
+    if (index >= 40 && index <= 49) {
+        if (a_.fenster.mondbild) a_.fenster.mondbild->zeigen();
+    } else if (index >= 30 && index <= 39) {
+        if (a_.fenster.sonnenbild) a_.fenster.sonnenbild->zeigen();
+    }
+}
+
+bool Anzeige::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+        // The frame of the control clicked: the control itself, or the frame holding the label.
+        QObject* o = objekt;
+        while (o && index_aus(o->objectName(), "Frame") < 0) o = o->parent();
+        if (o) Frame_Click(index_aus(o->objectName(), "Frame"));
+        return true; // handled here; the frames around it must not see the click again
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void Anzeige::Ort_Click() {
+    if (!a_.fenster.orte) return;
+    Vordergrund_loesen();
+    a_.fenster.orte->Ruecksetzen_Click();
+    a_.fenster.orte->modal_zeigen();
+    Vordergrund_einstellen();
+}
+
+void Anzeige::Info_Click() {
+    if (!a_.fenster.info) return;
+    Vordergrund_loesen();
+    a_.fenster.info->modal_zeigen();
+    Vordergrund_einstellen();
+}
+
+void Anzeige::Hilfe_Click() {
+    if (a_.fenster.hilfe) a_.fenster.hilfe->zeigen(1);
+}
+
+bool Anzeige::speichern_Click() {
+    if (!speichern_aktion) return true;
+    const std::string fehler = speichern_aktion();
+    return fehler.empty();
+}
+
+void Anzeige::beenden_und_speichern_Click() {
+    // A failed save keeps the program open, so nothing the user changed is lost.
+    if (speichern_Click()) close();
+}
+
+void Anzeige::closeEvent(QCloseEvent* e) {
+    // Closing the clock ends the program, also while a picture window is open.
+    timer_.stop();
+    e->accept();
+    QApplication::quit();
 }
 
 } // namespace kel

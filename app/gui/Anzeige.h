@@ -1,8 +1,10 @@
 #pragma once
 // The main window: a live astronomical clock. On each tick it asks the core
-// for the text of every field and puts the texts into its labels.
+// for the text of every field and puts the texts into its labels; its menus
+// change the view choices, its time machine shows and steps stored instants.
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,15 +12,21 @@
 
 #include "app/Anwendung.h"
 #include "app/Takt.h"
+#include "files/Einstellungen.h"
 #include "files/Meldungen.h"
-#include "places/Ortszeilen.h"
 
-class QLabel;
+class QAction;
+class QActionGroup;
+class QButtonGroup;
 class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
 
 namespace kel {
 
-class Anzeige : public QMainWindow {
+class Anzeige : public QMainWindow, public Hauptfenster {
     Q_OBJECT
 public:
     // `uhr` gives the present instant as a Julian day in UT (the system clock
@@ -28,23 +36,65 @@ public:
                      QWidget* parent = nullptr);
     ~Anzeige() override;
 
-    // Start-up: defaults, data files, first ticks.
+    // Start-up: defaults, data files, places, view, first ticks.
     void Form_Load();
-    // Runs a tick at once, so that a change shows without waiting for the timer.
-    void update();
+
+    // What the other windows may ask (see app/Fenster.h). update() hides
+    // QWidget::update(): a repaint is never wanted through this name, so
+    // other windows reach it only through the Hauptfenster interface, and
+    // this class's own code calls Timer1_Timer() directly.
+    void update() override;
+    void Zeitspeicher_setzen() override;
+    void Ansicht_einstellen() override;
+    void Option1_waehlen(int n) override;
+    void Speichername_setzen(const std::string& name) override;
+    void Vordergrund_loesen() override;
+    void Vordergrund_einstellen() override;
+
+    // The time machine's step: Index 0..7 (second ... mean lunation), up or down.
+    void Zeitveraenderung_Change(int index, bool hoch);
+    void Frame_Click(int index);
 
     QTimer& Timer1() { return timer_; }
     const Feldtexte& Felder() const { return felder_; }
-    Ortszeilen& Zeilen() { return a_.zeilen; }
     QLabel* Feld(const std::string& name) const;
     QGroupBox* Rahmen(int nummer) const;
+    QLabel* Beschriftung(int nummer) const;    // Label(nummer)
+    QRadioButton* Option1(int nummer) const;
+    QAction* Menuepunkt(const std::string& name) const;
+    QMenu* Menue(const std::string& name) const;
+    // The window stays on top of others (as the window system was asked).
+    bool im_Vordergrund() const;
+    // The colour the descriptive texts have now.
+    QColor Textfarbe() const { return farbe_; }
+
+    // Called after a save: what went wrong, empty when it worked.
+    std::function<std::string()> speichern_aktion;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private slots:
     void Timer1_Timer();
 
 private:
     void aufbauen();
+    void menue_aufbauen();
     void anzeigen();
+    void faerben(const QColor& farbe);
+    void Option1_Click(int index);
+    void Zeitspeicher_aendern_Click();
+    void Ort_Click();
+    void Info_Click();
+    void Hilfe_Click();
+    bool speichern_Click();
+    void beenden_und_speichern_Click();
+    void Kalender_Click(const char* darstellung);
+    void Winkel_Click(const char* darstellung);
+    void Phase_Click(const char* darstellung);
+    void Position_anwenden(const Fensterposition& pos);
+    void Beschriftungsquellen_lesen();
 
     Anwendung& a_;
     Anwendungszustand& z_;
@@ -53,8 +103,19 @@ private:
     std::unique_ptr<Meldungen> eigene_meldungen_;
     QTimer timer_;
     Feldtexte felder_;
-    std::map<std::string, QLabel*> labels_;
+    Feldtexte angezeigt_; // what the labels show now, so only changed texts are written
+    bool vordergrund_gewuenscht_ = false;
+    QColor farbe_;
+
+    std::map<std::string, QLabel*> felder_labels_;
     std::map<int, QGroupBox*> rahmen_;
+    std::map<int, QLabel*> label_;
+    std::array<QRadioButton*, 10> option1_{};
+    QButtonGroup* option1_gruppe_ = nullptr;
+    QLabel* speichername_ = nullptr;
+    QPushButton* zeitspeicher_aendern_ = nullptr;
+    std::map<std::string, QAction*> aktionen_;
+    std::map<std::string, QMenu*> menues_;
 };
 
 // The present instant from the system clock, as a Julian day in UT.

@@ -1,0 +1,31 @@
+#pragma once
+// The composition root: creates every window of a run once, hands each the
+// application object and tells the application object where the windows are.
+// Nothing else creates windows.
+#include <functional>
+#include <memory>
+
+#include "app/Anwendung.h"
+#include "files/Meldungen.h"
+
+namespace kel {
+
+class Anzeige;
+
+class Programm {
+public:
+    // `uhr` and `meldungen` as for the main window (tests pass their own).
+    explicit Programm(std::function<double()> uhr = {}, Meldungen* meldungen = nullptr);
+    ~Programm();
+
+    // Start-up of the main window; the window is shown afterwards by the caller.
+    void starten();
+
+    Anwendung anwendung;
+    Anzeige& anzeige() { return *anzeige_; }
+
+private:
+    std::unique_ptr<Anzeige> anzeige_;
+};
+
+} // namespace kel
