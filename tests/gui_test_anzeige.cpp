@@ -13,10 +13,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <clocale>
 
 #include "app/Steuerelemente.h"
 #include "app/gui/Anzeige.h"
 #include "app/gui/Masse.h"
+#include "app/gui/Pfeiltasten.h"
 #include "files/Meldungen.h"
 
 namespace kel {
@@ -79,7 +81,7 @@ TEST_F(AnzeigeTest, ZeigtLebendigesJulianischesDatumUndTitel) {
     QLabel* jd = a->Feld("Julianisches_Datum");
     ASSERT_NE(jd, nullptr);
     const QString erst = jd->text();
-    EXPECT_TRUE(erst == "2451545,00000" || erst == "2451545.00000") << erst.toStdString();
+    EXPECT_EQ(erst, "2451545,00000");
 
     // The timer, not the test, must bring the next value into the window.
     jetzt_ += 0.5;
@@ -305,6 +307,62 @@ TEST_F(AnzeigeTest, TexteWerdenNichtAbgeschnitten) {
     a->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name));
 }
 
+// Showing a stored instant stops the clock, disables the calendar menu and
+// colours the descriptive texts by the instant's calendar; "jetzt" undoes it.
+TEST_F(AnzeigeTest, ZeitmaschineWechseltDieBetriebsart) {
+    auto a = starten();
+    anwendung_.zustand.Zeitpunkt(3) = {2299160.5, "Reform", 'A'};
+    auto schritt = [&](int index, bool hoch) {
+        auto* p = a->findChild<Pfeiltasten*>(QString::fromUtf8("Zeitveränderung(%1)").arg(index));
+        ASSERT_NE(p, nullptr);
+        (hoch ? p->hoch() : p->runter())->click();
+    };
+    // With the live clock the up-downs change nothing.
+    schritt(3, true);
+    EXPECT_EQ(anwendung_.zustand.Zeitpunkt(3).JD, 2299160.5);
+
+    a->Option1(3)->click();
+    EXPECT_EQ(anwendung_.zustand.Zeitspeichernummer, 3);
+    EXPECT_FALSE(a->Timer1().isActive());
+    EXPECT_FALSE(a->Menue("leer4")->isEnabled());
+    EXPECT_FALSE(a->Menuepunkt("julianisch")->isEnabled()); // Ctrl+J is dead with its menu
+    EXPECT_EQ(a->Feld("Julianisches_Datum")->text(), "2299160,50000");
+    EXPECT_EQ(a->Rahmen(20)->title(), "Universalzeit Gregorianisch (A)");
+    EXPECT_EQ(a->Textfarbe(), QColor(200, 0, 0));
+    EXPECT_EQ(a->Rahmen(31)->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    EXPECT_EQ(a->Beschriftung(0)->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    EXPECT_EQ(a->Option1(5)->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    EXPECT_EQ(a->Feld("UTC")->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    // One day back from 15 October 1582 is 4 October in the Julian calendar: blue at once.
+    schritt(3, false);
+    EXPECT_EQ(anwendung_.zustand.Zeitpunkt(3).JD, 2299159.5);
+    EXPECT_TRUE(a->Feld("UTC")->text().startsWith("Do 4. Okt 1582")) << a->Feld("UTC")->text().toStdString();
+    EXPECT_EQ(a->Rahmen(20)->title(), "Universalzeit Julianisch (A)");
+    EXPECT_EQ(a->Textfarbe(), QColor(0, 0, 150));
+    // A year up carries it past the reform: red again at once.
+    schritt(5, true);
+    EXPECT_EQ(a->Textfarbe(), QColor(200, 0, 0));
+    EXPECT_EQ(a->Rahmen(20)->title(), "Universalzeit Gregorianisch (A)");
+
+    // A view change keeps the stored instant's own calendar.
+    anwendung_.zustand.Zeitpunkt(4) = {2453402.0, "Juli", 'J'};
+    a->Option1_waehlen(4);
+    EXPECT_EQ(a->Rahmen(20)->title(), "Universalzeit Julianisch (J)");
+    a->Menuepunkt("dezimal")->trigger();
+    EXPECT_EQ(a->Rahmen(20)->title(), "Universalzeit Julianisch (J)");
+    EXPECT_EQ(anwendung_.zustand.Kalenderart, 'J');
+
+    a->Option1(0)->click();
+    EXPECT_EQ(anwendung_.zustand.Zeitspeichernummer, 0);
+    EXPECT_TRUE(a->Timer1().isActive());
+    EXPECT_EQ(a->Timer1().interval(), 200);
+    EXPECT_TRUE(a->Menue("leer4")->isEnabled());
+    EXPECT_TRUE(a->Menuepunkt("julianisch")->isEnabled());
+    EXPECT_EQ(a->Textfarbe(), QColor(120, 70, 0));
+    EXPECT_EQ(a->Rahmen(20)->title(), "Universalzeit Gregorianisch");
+}
+
 // Closing the main window ends the program even while another window is open.
 TEST_F(AnzeigeTest, SchliessenBeendetAuchMitOffenemBild) {
     auto a = starten();
@@ -328,7 +386,11 @@ TEST_F(AnzeigeTest, SchliessenBeendetAuchMitOffenemBild) {
 int main(int argc, char** argv) {
     // Headless unless a display is asked for explicitly.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows are tested as the users see them: in a German locale (Qt
+    // carries its own locale data, so this holds without the system locale).
+    qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
     // Closing the main window quits the application; the tests go on afterwards.
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
