@@ -6,15 +6,18 @@
 
 namespace kel {
 
-// Declination (or the rotated latitude), [-90, 90].
-double Deklination(double l, double b, double e);
-// Right ascension (or the rotated longitude) in degrees, [-180, 180]; `d` is
-// what Deklination(l, b, e) returned for the same point.
-double Rektaszension(double l, double b, double e, double d);
-// Geometric elevation, [-90, 90]; `laenge` positive west, `p` the latitude.
-double Hoehe(double jd, double laenge, double p, double d, double a);
-// Azimuth from the south, positive toward the west, [-180, 180]; `h` is what
-// Hoehe returned for the same body and instant.
-double Azimut(double jd, double laenge, double p, double h, double d, double a);
+// Declination (or the rotated latitude) of the point at ecliptic longitude
+// `laenge` and latitude `breite` for the inclination `schiefe`, [-90, 90].
+double Deklination(double laenge, double breite, double schiefe);
+// Right ascension (or the rotated longitude) in degrees, [-180, 180];
+// `deklination` is what Deklination returned for the same point.
+double Rektaszension(double laenge, double breite, double schiefe, double deklination);
+// Geometric elevation at instant `jd` for a place at `ortslaenge` (positive
+// west) and latitude `ortsbreite`, [-90, 90].
+double Hoehe(double jd, double ortslaenge, double ortsbreite, double deklination, double rektaszension);
+// Azimuth from the south, positive toward the west, [-180, 180]; `hoehe` is
+// what Hoehe returned for the same body and instant.
+double Azimut(double jd, double ortslaenge, double ortsbreite, double hoehe, double deklination,
+              double rektaszension);
 
 } // namespace kel
