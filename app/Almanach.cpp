@@ -1,7 +1,7 @@
 #include "app/Almanach.h"
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -52,7 +52,8 @@ std::optional<double> zahl(const std::string& s) {
     const char* e = s.data() + s.size();
     if (a != e && *a == '+') ++a;
     const auto [p, ec] = std::from_chars(a, e, w, std::chars_format::general);
-    if (ec != std::errc() || p != e || a == e) return std::nullopt;
+    // from_chars also takes "nan" and "inf", which no range check below would catch.
+    if (ec != std::errc() || p != e || a == e || !std::isfinite(w)) return std::nullopt;
     return w;
 }
 
@@ -63,9 +64,10 @@ std::string json_text(const std::string& s) {
         if (c == '"') o += "\\\"";
         else if (c == '\\') o += "\\\\";
         else if (u < 0x20) {
-            char puffer[8];
-            std::snprintf(puffer, sizeof puffer, "\\u%04x", u);
-            o += puffer;
+            const char* const hex = "0123456789abcdef";
+            o += "\\u00";
+            o += hex[u >> 4];
+            o += hex[u & 0xF];
         } else o += c;
     }
     return o + "\"";
@@ -160,8 +162,9 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
     if (o.breite) ort.Breite = Zahl_Text(*o.breite, g);
     if (o.zone) {
         if (*o.zone < 1 || *o.zone > static_cast<long>(z.Zeitzonen.size())) {
-            fehler << "kelvara-almanach: --zone: keine Zeitzone " << *o.zone << " (Kelvara.dat hat "
-                   << z.Zeitzonen.size() << ")\n";
+            // Whole numbers through to_string, not the stream: a stream's locale may group digits.
+            fehler << "kelvara-almanach: --zone: keine Zeitzone " << std::to_string(*o.zone) << " (Kelvara.dat hat "
+                   << std::to_string(z.Zeitzonen.size()) << ")\n";
             return 2;
         }
         ort.Zone = std::to_string(*o.zone);

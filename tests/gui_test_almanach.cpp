@@ -8,7 +8,11 @@
 #include <QProcess>
 #include <QDir>
 #include <QTemporaryDir>
+#include <clocale>
+#include <locale.h>
+#include <sstream>
 
+#include "app/Almanach.h"
 #include "app/Takt.h"
 
 namespace kel {
@@ -19,12 +23,14 @@ struct Ergebnis {
     QByteArray aus, fehler;
 };
 
-Ergebnis almanach(const QStringList& argumente, const QString& lang, const QString& ordner) {
+Ergebnis almanach(const QStringList& argumente, const QString& lang, const QString& ordner,
+                  const QString& lc_all = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("LC_ALL");
     env.remove("LC_MESSAGES");
     env.insert("LANG", lang);
+    if (!lc_all.isEmpty()) env.insert("LC_ALL", lc_all);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(ordner);
     p.start(KELVARA_ALMANACH, argumente);
@@ -73,6 +79,32 @@ TEST(AlmanachProgramm, GebietsschemaUndFehlerstatus) {
         EXPECT_FALSE(e.fehler.isEmpty());
     }
     EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files).isEmpty()); // nothing written
+}
+
+// The program sets the C library's locale from the environment; under a
+// German one it prints exactly what the core gives for the German locale value.
+TEST(AlmanachProgramm, DeutschesGebietGibtNurNamenUndKomma) {
+    const locale_t de = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t{});
+    if (!de) GTEST_SKIP() << "de_DE.UTF-8 is not installed (./test.sh generates it)";
+    freelocale(de);
+    QTemporaryDir ordner;
+    ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.dat", ordner.path() + "/Kelvara.dat"));
+    const QStringList argumente = {"--jd", "2461387.4629994", "--zone", "209", "--laenge", "-13.4", "--breite",
+                                   "52.5", "--winkel", "dezimal", "--json"};
+    const Ergebnis e = almanach(argumente, "C", ordner.path(), "de_DE.UTF-8");
+    ASSERT_EQ(e.status, 0) << e.fehler.toStdString();
+
+    std::vector<std::string> a;
+    for (const QString& s : argumente) a.push_back(s.toStdString());
+    std::ostringstream aus, fehler;
+    const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    Almanach(a, ordner.path().toStdString(), Gebietsschema::deutsch(), 0, aus, fehler);
+    std::setlocale(LC_NUMERIC, vorher.c_str());
+    EXPECT_EQ(e.aus.toStdString(), aus.str());
+    EXPECT_EQ(e.fehler.toStdString(), fehler.str());
+    EXPECT_TRUE(e.aus.contains("\"Julianisches_Datum\": \"2461387,46300\"")) << e.aus.toStdString();
+    EXPECT_TRUE(e.aus.contains("\"UTC\": \"Sa 12. Dez 2026 23:06:43\"")) << e.aus.toStdString();
 }
 
 } // namespace

@@ -92,6 +92,7 @@ TEST_F(AlmanachTest, FalscheArgumente) {
         {"--unbekannt"}, {"--jd", "abc"}, {"--jd", "2451545,5"}, {"--jd"}, {"--zone", "3"},
         {"--zone", "0"}, {"--zone", "x"}, {"--kalender", "X"}, {"--kalender", "g"}, {"--winkel", "grad"},
         {"--phase", "Flaeche"}, {"--laenge", "1e"}, {"--zone-line", "a;b;c"}, {"--jd", "1e9"}, {"2453502"},
+        {"--jd", "nan"}, {"--breite", "nan"}, {"--laenge", "-inf"},
     };
     for (const auto& a : faelle) {
         EXPECT_EQ(lauf(a), 2) << a[0];
@@ -111,6 +112,11 @@ TEST_F(AlmanachTest, DateifehlerGehenNachStderrUndDieStandardwerteBleiben) {
               std::string::npos);
     EXPECT_EQ(wert("Ortsbezeichnung"), "Greenwich");
     EXPECT_EQ(wert("Frame(13)"), "UTC");
+}
+
+TEST_F(AlmanachTest, JsonMaskiertZeichen) {
+    ASSERT_EQ(lauf({"--jd", "2453502", "--json", "--ortsname", "a\"b\\c\td\x1f"}), 0);
+    EXPECT_NE(aus_.str().find("\"Ortsbezeichnung\": \"a\\\"b\\\\c\\u0009d\\u001f\""), std::string::npos) << aus_.str();
 }
 
 TEST(AlmanachGebiet, AusDerUmgebung) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/text/Muster.h"
 #include "app/text/Winkel.h"
 
@@ -50,6 +52,10 @@ TEST(Muster, Zahlen) {
         EXPECT_EQ(Format_Zahl(f.wert, f.muster, DE), f.de) << f.wert << " " << f.muster;
         EXPECT_EQ(Format_Zahl(f.wert, f.muster, EN), f.en) << f.wert << " " << f.muster;
     }
+    // No pattern places the digits of an infinity: it is written as the system writes it.
+    EXPECT_EQ(Format_Zahl(std::numeric_limits<double>::infinity(), "0.00000", DE), "INF");
+    EXPECT_EQ(Format_Zahl(-std::numeric_limits<double>::infinity(), "0.000 km", DE), "-INF");
+    EXPECT_EQ(Format_Zahl(std::numeric_limits<double>::quiet_NaN(), "0.00E+00", EN), "NAN");
 }
 
 TEST(Muster, Daten) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "app/text/Zahltext.h"
 
@@ -25,8 +27,12 @@ TEST(Zahltext, SchlichteSchreibweiseOhneExponent) {
     EXPECT_EQ(Zahl_schlicht(-1e-5f, "."), "-0.00001");
     EXPECT_EQ(Zahl_schlicht(0.1f, "."), "0.1"); // the single's own 7 digits, not 0.100000001
     // Reading the text back gives the value to 15 digits.
-    for (double v : {4.62962962962963e-05, 51.4777777777778, -1.5e-300, 9.87654321012345e200})
-        EXPECT_NEAR(std::stod(Zahl_schlicht(v, 15, ".")) / v, 1.0, 1e-14) << v;
+    for (double v : {4.62962962962963e-05, 51.4777777777778, -1.5e-300, 9.87654321012345e200}) {
+        const std::string t = Zahl_schlicht(v, 15, ".");
+        double zurueck = 0;
+        std::from_chars(t.data(), t.data() + t.size(), zurueck); // not stod: it follows LC_NUMERIC
+        EXPECT_NEAR(zurueck / v, 1.0, 1e-14) << v;
+    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
         libgtest-dev googletest libbenchmark-dev fonts-liberation tzdata
-        python3 xvfb xauth)
+        python3 xvfb xauth locales)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -7,6 +8,10 @@
 #include "app/Zustand.h"
 
 int main(int argc, char* argv[]) {
+    // Like any terminal program, and like the window under its toolkit: the
+    // C library's locale comes from the environment. No number text follows
+    // it; the names and the separator come from the locale value below.
+    std::setlocale(LC_ALL, "");
     std::vector<std::string> argumente(argv + 1, argv + argc);
     const auto g = kel::Gebiet_aus_Umgebung(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     const double jetzt = kel::Systemzeit_JD(

@@ -9,12 +9,21 @@ std::string ohne_punkt(QString s) {
     if (s.endsWith('.')) s.chop(1);
     return s.toStdString();
 }
+
+// Arabic and Persian write "٫"; such a separator becomes "." (or "," where
+// "." groups the thousands), so that angles and coordinates stay readable.
+std::string dezimaltrenner(const QLocale& l) {
+    const QString d = l.decimalPoint();
+    if (d == "." || d == ",") return d.toStdString();
+    return l.groupSeparator() == "." ? "," : ".";
+}
 } // namespace
 
-Gebietsschema Systemgebiet() {
-    const QLocale l = QLocale::system();
+Gebietsschema Systemgebiet() { return Systemgebiet(QLocale::system()); }
+
+Gebietsschema Systemgebiet(const QLocale& l) {
     Gebietsschema g = l.language() == QLocale::German ? Gebietsschema::deutsch() : Gebietsschema::englisch();
-    g.dezimal = l.decimalPoint().toStdString();
+    g.dezimal = dezimaltrenner(l);
     if (l.language() == QLocale::German || l.language() == QLocale::C) return g;
     for (int i = 0; i < 7; ++i) {
         const int qt_tag = i == 0 ? 7 : i; // Qt counts Monday = 1 ... Sunday = 7

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -30,13 +29,15 @@ Gebietsschema Gebietsschema::englisch() {
 namespace {
 
 // |wert| rounded half away from zero to `stellen` decimals, as digit strings.
-// The exact binary value decides: glibc prints enough exact digits for that.
+// The exact binary value decides: to_chars writes its exact decimal digits,
+// rounded only far beyond the place that matters here.
 void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
     const int extra = 25;
-    const int n = std::snprintf(nullptr, 0, "%.*f", stellen + extra, std::fabs(wert));
-    std::string s(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(s.data(), s.size(), "%.*f", stellen + extra, std::fabs(wert));
-    s.resize(static_cast<std::size_t>(n));
+    // A double has at most 309 integer digits.
+    std::string s(320 + static_cast<std::size_t>(stellen + extra), '\0');
+    const auto r = std::to_chars(s.data(), s.data() + s.size(), std::fabs(wert), std::chars_format::fixed,
+                                 stellen + extra);
+    s.resize(static_cast<std::size_t>(r.ptr - s.data()));
     const auto punkt = s.find('.');
     std::string ziffern = s.substr(0, punkt) + s.substr(punkt + 1, static_cast<std::size_t>(stellen));
     const char naechste = s[punkt + 1 + static_cast<std::size_t>(stellen)];
@@ -97,7 +98,13 @@ std::vector<Element> zerlegen(std::string_view m) {
 
 } // namespace
 
+namespace {
+std::string zahl_text(double wert, int stellen, const Gebietsschema& g);
+}
+
 std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschema& g) {
+    // No pattern can place the digits of an infinity; it reads as the system writes it.
+    if (!std::isfinite(wert)) return zahl_text(wert, 15, g);
     const auto elemente = zerlegen(muster);
     int ganz_stellen = 0, bruch_stellen = 0, bruch_pflicht = 0;
     const Element* exponent = nullptr;
@@ -233,13 +240,17 @@ std::string Format_Datum(double tagnummer, std::string_view muster, const Gebiet
 }
 
 namespace {
+// As "%.15G" writes it in the "C" locale: to_chars in general form follows
+// the same rules (plain or exponent, trailing zeros dropped), in lower case.
 std::string zahl_text(double wert, int stellen, const Gebietsschema& g) {
     if (wert == 0) return "0";
     char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*G", stellen, wert);
-    std::string s = puffer;
-    const auto punkt = s.find('.');
-    if (punkt != std::string::npos) s.replace(punkt, 1, g.dezimal);
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, stellen);
+    std::string s;
+    for (const char* p = puffer; p != r.ptr; ++p) {
+        if (*p == '.') s += g.dezimal;
+        else s += (*p >= 'a' && *p <= 'z') ? static_cast<char>(*p - 'a' + 'A') : *p; // "E+15", "INF", "NAN"
+    }
     return s;
 }
 } // namespace
