@@ -388,9 +388,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The windows are tested as the users see them: in a German locale (Qt
     // carries its own locale data, so this holds without the system locale).
-    qputenv("LC_ALL", "de_DE.UTF-8");
+    // A test that starts this binary again under a desktop's exact
+    // environment sets its own marker and is left alone.
+    const bool eigene_umgebung = !qEnvironmentVariableIsEmpty("KELVARA_TEST_DEUTSCHER_DESKTOP");
+    if (!eigene_umgebung) qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    if (!eigene_umgebung) std::setlocale(LC_NUMERIC, "C");
     // Closing the main window quits the application; the tests go on afterwards.
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
