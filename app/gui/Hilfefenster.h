@@ -1,0 +1,56 @@
+#pragma once
+// The help viewer: German HTML pages of our own, one per topic, read from the
+// folder "hilfe" below the first of the given folders that holds the page.
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/Fenster.h"
+#include "files/Meldungen.h"
+
+class QPushButton;
+class QTextBrowser;
+class QUrl;
+
+namespace kel {
+
+class Hilfefenster : public QWidget, public Hilfe {
+    Q_OBJECT
+public:
+    // `ordner`: where to look, in this order (the program folder first, then
+    // the installed data folder). `meldungen` reports a missing page
+    // (message boxes by default).
+    explicit Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen* meldungen = nullptr,
+                          QWidget* parent = nullptr);
+    ~Hilfefenster() override;
+
+    // Shows topic 1 (main window), 2 (places) or 3 (time memory) and returns
+    // at once; any other number shows topic 1. A missing page is reported and
+    // leaves the window as it was.
+    void zeigen(int thema) override;
+
+    // The page of a topic, e.g. "hauptfenster.html".
+    static QString Themendatei(int thema);
+    // The page's full path in the first folder that has it; empty if none does.
+    QString finden(const QString& datei) const;
+
+    QTextBrowser* Text() const { return text_; }
+
+private:
+    // Follows a link: within the page, to another page beside it, or to a
+    // page that only another folder holds.
+    void Verweis_folgen(const QUrl& ziel);
+    bool oeffnen(const QString& datei, const QString& anker);
+    void fehlt(const QString& datei);
+    void Titel_setzen();
+
+    std::vector<std::filesystem::path> ordner_;
+    Meldungen* meldungen_;
+    std::unique_ptr<Meldungen> eigene_meldungen_;
+    QTextBrowser* text_;
+    QPushButton* zurueck_;
+    QPushButton* vorwaerts_;
+};
+
+} // namespace kel
