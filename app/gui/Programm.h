@@ -11,6 +11,8 @@
 namespace kel {
 
 class Anzeige;
+class Hilfefenster;
+class Infodialog;
 
 class Programm {
 public:
@@ -25,7 +27,10 @@ public:
     Anzeige& anzeige() { return *anzeige_; }
 
 private:
+    // Declared in the order of creation; destroyed in reverse, the main window last.
     std::unique_ptr<Anzeige> anzeige_;
+    std::unique_ptr<Infodialog> info_;
+    std::unique_ptr<Hilfefenster> hilfe_;
 };
 
 } // namespace kel
