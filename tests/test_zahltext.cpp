@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "app/text/Zahltext.h"
+#include "calendar/Zeitpunkt.h"
 
 namespace kel {
 namespace {
@@ -27,6 +29,24 @@ TEST(Zahltext, SchlichteSchreibweiseOhneExponent) {
     // Reading the text back gives the value to 15 digits.
     for (double v : {4.62962962962963e-05, 51.4777777777778, -1.5e-300, 9.87654321012345e200})
         EXPECT_NEAR(std::stod(Zahl_schlicht(v, 15, ".")) / v, 1.0, 1e-14) << v;
+}
+
+TEST(Zahltext, DateischreibweiseOhneGebietsschema) {
+    struct Fall { double wert; const char* text; };
+    const Fall faelle[] = {
+        {2340, " 2340"}, {-13.4, "-13.4"}, {0, " 0"}, {-0.0, " 0"}, {0.1, " 0.1"},
+        {1e-5, " 0.00001"}, {1e20, " 100000000000000000000"}, {JD_GROESSTER, " 13688960.4999885"},
+        {JD_KLEINSTER, "-10246840.4999999"}, {2451545.123456789012, " 2451545.12345679"},
+        {std::numeric_limits<double>::quiet_NaN(), " 0"}, {-std::numeric_limits<double>::infinity(), " 0"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Zahltext(f.wert), f.text) << f.wert;
+    EXPECT_EQ(Zahltext(1500.0f), " 1500");
+    EXPECT_EQ(Zahltext(-75.0f), "-75");
+    EXPECT_EQ(Zahltext(0.1f), " 0.1");
+    EXPECT_EQ(Zahltext(-0.0f), " 0");
+    const std::string gross = Zahltext(std::numeric_limits<float>::max());
+    EXPECT_EQ(gross.size(), 40u) << gross; // blank and 39 digits, no exponent
+    EXPECT_EQ(gross.substr(0, 8), " 3402823");
 }
 
 } // namespace
