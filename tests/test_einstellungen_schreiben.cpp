@@ -17,6 +17,7 @@
 #include "app/text/Zahltext.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
+#include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
 
 namespace kel {
@@ -319,6 +320,15 @@ TEST_F(Schreiben, BeschaedigteDateien) {
     ablegen(ordner_ / "Kelvara.ini", ersetzt("Position oben= 18510", "Position oben=abc"));
     ASSERT_TRUE(zuruecklesen(d, DE));
     EXPECT_EQ(d.position.oben, 0);
+
+    // Opened in an editor and saved as UTF-8, with and without byte-order mark:
+    // the same settings.
+    for (const std::string& vorspann : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        ablegen(ordner_ / "Kelvara.ini", vorspann + Windows1252_nach_UTF8(voll));
+        Einstellungsdaten u;
+        ASSERT_TRUE(zuruecklesen(u, DE)) << vorspann.size();
+        vergleichen(u, gut, "UTF-8");
+    }
 }
 
 // A rejected file is kept aside before the first save overwrites it.
