@@ -1,8 +1,12 @@
 #include "files/Einstellungen.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
 
 #include "app/text/Namen.h"
+#include "app/text/Zahltext.h"
 #include "files/Felder.h"
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
@@ -31,7 +35,121 @@ void teilen(const std::string& zeile, std::string& schl, std::string& wert) {
     }
 }
 
+// A position beyond the single's range becomes infinite (the window then
+// ignores it) instead of an undefined conversion.
+float als_single(double x) {
+    if (x > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (x < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(x);
+}
+
+// A text made fit for one field of a line (see Einstellungen_schreiben);
+// `semikolon` for the name fields, where ";" would split the field.
+std::string einpassen(std::string_view text, bool semikolon, bool& geaendert) {
+    std::string s;
+    s.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            char c = static_cast<char>(b);
+            if (semikolon && c == ';') c = ',';
+            else if (b < 0x20 || b == 0x7F) c = ' ';
+            geaendert = geaendert || c != text[i];
+            s += c;
+            ++i;
+            continue;
+        }
+        const std::size_t n = UTF8_Laenge(text, i);
+        const std::string_view zeichen = text.substr(i, n == 0 ? 1 : n);
+        const std::string code = n == 0 ? "?" : UTF8_nach_Windows1252(zeichen);
+        const auto k = static_cast<unsigned char>(code[0]);
+        if (code == "?") {
+            s += '?';
+            geaendert = true;
+        } else if (k == 0x81 || k == 0x8D || k == 0x8F || k == 0x90 || k == 0x9D) {
+            s += ' '; // the code page's five control characters
+            geaendert = true;
+        } else {
+            s += zeichen;
+        }
+        i += zeichen.size();
+    }
+    return s;
+}
+
+std::string Ortszeile(const Ortsdaten& o, const Gebietsschema& g, bool& geaendert) {
+    bool egal = false;
+    std::int16_t zone = 0;
+    const std::string zonentext = Ganzzahlfeld(o.Zone, g, zone) ? einpassen(o.Zone, true, egal) : "1";
+    return einpassen(o.Name, true, geaendert) + ";" + Zahltext(Zahl_Wert(o.Laenge, g)) + ";" +
+           Zahltext(Zahl_Wert(o.Breite, g)) + ";" + zonentext;
+}
+
+std::string Zeitpunktzeile(const Zeitpunktdaten& zp, bool& geaendert) {
+    // The kind is one byte of the code page, a code-0 byte included.
+    return Zahltext(zp.JD) + ";" + einpassen(zp.Name, true, geaendert) + ";" +
+           Windows1252_nach_UTF8(std::string(1, static_cast<char>(zp.Kalender)));
+}
+
 } // namespace
+
+std::string Schreibfehler_Titel() { return std::string("Fehler beim Schreiben der Datei ") + EINSTELLUNGSDATEI; }
+
+std::string Schreibfehler_Text(const Speicherergebnis& e) {
+    return "Die Einstellungen wurden nicht gespeichert (" + e.grund +
+           "). Eine bisherige Datei ist unverändert geblieben.";
+}
+
+std::string Namenhinweis_Titel() { return std::string("Hinweis zur Datei ") + EINSTELLUNGSDATEI; }
+
+std::string Namenhinweis_Text() {
+    return "Die Einstellungen wurden gespeichert. Ein Name enthielt Zeichen, die die Datei nicht aufnehmen "
+           "kann; sie wurden in der Datei ersetzt: \";\" durch \",\", Zeilenumbrüche und Steuerzeichen durch "
+           "Leerzeichen, andere Zeichen durch \"?\".";
+}
+
+Speicherergebnis Einstellungen_schreiben(const std::filesystem::path& ordner, const Einstellungsdaten& d,
+                                         const Gebietsschema& g, bool fehlerhaft_sichern) {
+    Speicherergebnis e;
+    const std::filesystem::path datei = ordner / EINSTELLUNGSDATEI;
+
+    if (fehlerhaft_sichern) {
+        // Only a file can be kept; a folder in its place fails the save below.
+        std::error_code fehler;
+        if (std::filesystem::is_regular_file(datei, fehler)) {
+            std::ifstream ein(datei, std::ios::binary);
+            const std::string alt{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+            std::filesystem::path kopie = datei;
+            kopie += FEHLERHAFT_ENDUNG;
+            std::string grund;
+            if (!ein || ein.bad() || !Datei_ersetzen(kopie, alt, &grund)) {
+                e.grund = "die abgelehnte Datei konnte nicht als " + kopie.filename().string() +
+                          " aufbewahrt werden" + (grund.empty() ? "" : ": " + grund);
+                return e;
+            }
+            e.fehlerhaft_gesichert = true;
+        }
+    }
+
+    bool egal = false;
+    std::vector<std::string> zeilen;
+    zeilen.reserve(26);
+    zeilen.push_back(schluessel::POSITION_LINKS + Zahltext(d.position.links));
+    zeilen.push_back(schluessel::POSITION_OBEN + Zahltext(d.position.oben));
+    zeilen.push_back(schluessel::VORDERGRUND + einpassen(d.Vordergrund, false, egal));
+    zeilen.push_back(schluessel::WINKELDARSTELLUNG + einpassen(d.Winkeldarstellung, false, egal));
+    zeilen.push_back(schluessel::KALENDERDARSTELLUNG + einpassen(d.Kalenderdarstellung, false, egal));
+    zeilen.push_back(schluessel::MONDPHASENDARSTELLUNG + einpassen(d.Mondphasendarstellung, false, egal));
+    zeilen.push_back(schluessel::ORTSAUSWAHL + std::to_string(d.Ortsnummer));
+    for (std::size_t i = 0; i < d.Ortsliste.size(); ++i)
+        zeilen.push_back(schluessel::ORT + std::to_string(i + 1) + "=" + Ortszeile(d.Ortsliste[i], g, e.name_geaendert));
+    for (std::size_t j = 0; j < d.Zeitpunkte.size(); ++j)
+        zeilen.push_back(schluessel::ZEITPUNKT + std::to_string(j + 1) + "=" +
+                         Zeitpunktzeile(d.Zeitpunkte[j], e.name_geaendert));
+
+    e.ok = Zeilen_schreiben(datei, zeilen, &e.grund);
+    return e;
+}
 
 bool Zeitpunkt_zerlegen(std::string& zeile, Zeitpunktdaten& zp) {
     zp.JD = JD_begrenzen(Zahlwert(Feld(zeile)));
@@ -63,9 +181,9 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
         teilen(zeile, schl, wert);
         bool ok = true;
         if (schl == schluessel::POSITION_LINKS) {
-            p.links = static_cast<float>(Zahlwert(wert));
+            p.links = als_single(Zahlwert(wert));
         } else if (schl == schluessel::POSITION_OBEN) {
-            p.oben = static_cast<float>(Zahlwert(wert));
+            p.oben = als_single(Zahlwert(wert));
         } else if (schl == schluessel::VORDERGRUND) {
             neu.Vordergrund = wert;
         } else if (schl == schluessel::WINKELDARSTELLUNG) {

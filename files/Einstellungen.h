@@ -16,7 +16,9 @@ namespace kel {
 
 inline constexpr const char* EINSTELLUNGSDATEI = "Kelvara.ini";
 
-// The main window's position as read from the file, in twips.
+// The main window's position as read from the file, in twips. A value too
+// large for a single is infinite; the window ignores a position that is not
+// finite or lies on no screen.
 struct Fensterposition {
     float links = 0;
     float oben = 0;
@@ -35,6 +37,40 @@ struct Einstellungsdaten {
     int Ortsnummer = 1;
     std::array<Zeitpunktdaten, 9> Zeitpunkte{};
 };
+
+// How a save went. `grund` says why it failed, in words for the message.
+struct Speicherergebnis {
+    bool ok = false;
+    std::string grund;
+    bool name_geaendert = false;       // the writer had to change a name (see below)
+    bool fehlerhaft_gesichert = false; // the old file was kept as Kelvara.ini.fehlerhaft
+};
+
+inline constexpr const char* FEHLERHAFT_ENDUNG = ".fehlerhaft";
+
+// The messages of a save, for the message boxes of the main window.
+std::string Schreibfehler_Titel();                        // "Fehler beim Schreiben der Datei Kelvara.ini"
+std::string Schreibfehler_Text(const Speicherergebnis& e);
+std::string Namenhinweis_Titel();
+std::string Namenhinweis_Text();
+
+// Writes `d` to `ordner`/Kelvara.ini: 26 lines in fixed order, Windows-1252,
+// CRLF, numbers in the locale-free notation of Zahltext. The coordinates,
+// held as locale text, are read with the same locale `g` they were written
+// with. The window position is written as it stands (twips).
+//
+// The file is replaced safely (see Zeilen_schreiben): on failure the old
+// file keeps every byte. With `fehlerhaft_sichern` (start-up rejected the
+// file) the old file is first copied to Kelvara.ini.fehlerhaft, so that a
+// hand-edited file is not lost; if that copy fails nothing is written.
+//
+// A name that a line could not carry is changed as it is written: ";" (the
+// field separator) becomes ",", line breaks and other control characters a
+// blank, a character Windows-1252 lacks "?". The record itself is left alone.
+// A zone field that is no whole number is written as zone 1, since the reader
+// would reject the whole file for it.
+Speicherergebnis Einstellungen_schreiben(const std::filesystem::path& ordner, const Einstellungsdaten& d,
+                                         const Gebietsschema& g, bool fehlerhaft_sichern = false);
 
 // Reads `ordner`/Kelvara.ini into `d`. Place lines are checked against a
 // zone table of `zonenanzahl` zones; coordinates become text in locale `g`.

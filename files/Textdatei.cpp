@@ -1,10 +1,15 @@
 #include "files/Textdatei.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kel {
 
@@ -80,52 +85,205 @@ std::string UTF8_nach_Windows1252(std::string_view text) {
     return s;
 }
 
+std::size_t UTF8_Laenge(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t laenge;
+    char32_t c;
+    if (b < 0x80) return 1;
+    if ((b & 0xE0) == 0xC0) { laenge = 2; c = b & 0x1F; }
+    else if ((b & 0xF0) == 0xE0) { laenge = 3; c = b & 0x0F; }
+    else if ((b & 0xF8) == 0xF0) { laenge = 4; c = b & 0x07; }
+    else return 0;
+    if (i + laenge > text.size()) return 0;
+    for (std::size_t k = 1; k < laenge; ++k) {
+        const auto f = static_cast<unsigned char>(text[i + k]);
+        if ((f & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (f & 0x3F);
+    }
+    static constexpr char32_t KLEINSTER[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < KLEINSTER[laenge] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return laenge;
+}
+
+namespace {
+
+// Well-formed UTF-8 with at least one multi-byte sequence: plain ASCII says
+// nothing, and a Windows-1252 text with umlauts is almost never well-formed.
+bool ist_UTF8(std::string_view text) {
+    bool mehrbyte = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = UTF8_Laenge(text, i);
+        if (n == 0) return false;
+        mehrbyte = mehrbyte || n > 1;
+        i += n;
+    }
+    return mehrbyte;
+}
+
+// UTF-8 as it stands; a byte that starts no well-formed sequence (possible
+// only after a byte-order mark) is taken as Windows-1252.
+std::string UTF8_bereinigen(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = UTF8_Laenge(text, i);
+        if (n == 0) {
+            s += Windows1252_nach_UTF8(text.substr(i, 1));
+            ++i;
+        } else {
+            s += text.substr(i, n);
+            i += n;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
 std::optional<std::vector<std::string>> Zeilen_lesen(const std::filesystem::path& datei) {
     std::ifstream ein(datei, std::ios::binary);
     if (!ein) return std::nullopt;
-    const std::string inhalt{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    std::string inhalt{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
     if (ein.bad()) return std::nullopt;
+
+    static constexpr std::string_view BOM = "\xEF\xBB\xBF";
+    bool utf8 = false;
+    if (std::string_view(inhalt).substr(0, 3) == BOM) {
+        inhalt.erase(0, 3);
+        utf8 = true;
+    } else {
+        utf8 = ist_UTF8(inhalt);
+    }
+    const auto dekodieren = [utf8](std::string_view t) { return utf8 ? UTF8_bereinigen(t) : Windows1252_nach_UTF8(t); };
 
     std::vector<std::string> zeilen;
     std::size_t anfang = 0;
     for (std::size_t i = 0; i < inhalt.size(); ++i) {
         const char c = inhalt[i];
         if (c != '\n' && c != '\r') continue;
-        zeilen.push_back(Windows1252_nach_UTF8(std::string_view(inhalt).substr(anfang, i - anfang)));
+        zeilen.push_back(dekodieren(std::string_view(inhalt).substr(anfang, i - anfang)));
         if (c == '\r' && i + 1 < inhalt.size() && inhalt[i + 1] == '\n') ++i;
         anfang = i + 1;
     }
-    if (anfang < inhalt.size()) zeilen.push_back(Windows1252_nach_UTF8(std::string_view(inhalt).substr(anfang)));
+    if (anfang < inhalt.size()) zeilen.push_back(dekodieren(std::string_view(inhalt).substr(anfang)));
     return zeilen;
 }
 
-bool Zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen) {
-    std::filesystem::path neu = datei;
-    neu += ".neu";
-    {
-        std::ofstream aus(neu, std::ios::binary | std::ios::trunc);
-        if (!aus) return false;
-        for (const auto& z : zeilen) {
-            const std::string b = UTF8_nach_Windows1252(z);
-            aus.write(b.data(), static_cast<std::streamsize>(b.size()));
-            aus.write("\r\n", 2);
-        }
-        aus.flush();
-        if (!aus) {
-            aus.close();
-            std::error_code weg;
-            std::filesystem::remove(neu, weg);
+namespace {
+
+// The message's words for the common reasons; the system's own text otherwise.
+std::string Fehlertext(int nummer) {
+    switch (nummer) {
+    case EACCES:
+    case EPERM: return "keine Schreibberechtigung";
+    case ENOENT: return "der Ordner existiert nicht";
+    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
+    case EISDIR: return "an ihrer Stelle steht ein Ordner";
+    case EROFS: return "das Dateisystem ist schreibgeschützt";
+    case ENOSPC:
+    case EDQUOT: return "auf dem Datenträger ist kein Platz mehr";
+    case EFBIG: return "die Datei wäre zu groß";
+    case ELOOP: return "zu viele symbolische Verweise";
+    case EIO: return "Ein-/Ausgabefehler des Datenträgers";
+    default: return std::generic_category().message(nummer);
+    }
+}
+
+bool scheitern(std::string* grund, std::string text) {
+    if (grund) *grund = std::move(text);
+    return false;
+}
+
+// The file a symbolic link finally points to; the path itself otherwise.
+bool Ziel_aufloesen(std::filesystem::path& pfad, std::string* grund) {
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::error_code fehler;
+        const std::filesystem::path verweis = std::filesystem::read_symlink(pfad, fehler);
+        if (fehler) return scheitern(grund, Fehlertext(fehler.value()));
+        pfad = verweis.is_absolute() ? verweis : pfad.parent_path() / verweis;
+    }
+    return scheitern(grund, Fehlertext(ELOOP));
+}
+
+bool alles_schreiben(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
             return false;
         }
-    }
-    std::error_code fehler;
-    std::filesystem::rename(neu, datei, fehler);
-    if (fehler) {
-        std::error_code weg;
-        std::filesystem::remove(neu, weg);
-        return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+} // namespace
+
+bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund) {
+    std::filesystem::path ziel = datei;
+    if (!Ziel_aufloesen(ziel, grund)) return false;
+
+    struct stat alt {};
+    const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+    if (vorhanden) {
+        if (S_ISDIR(alt.st_mode)) return scheitern(grund, Fehlertext(EISDIR));
+        if (!S_ISREG(alt.st_mode)) return scheitern(grund, "sie ist keine gewöhnliche Datei");
+        // Read-only is a decision of the user: kept even where the system
+        // would let us replace the file (root, or a writable folder).
+        if ((alt.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0)
+            return scheitern(grund, "die Datei ist schreibgeschützt");
+    } else if (errno != ENOENT) {
+        return scheitern(grund, Fehlertext(errno));
+    }
+
+    std::filesystem::path ordner = ziel.parent_path();
+    if (ordner.empty()) ordner = ".";
+    static unsigned zaehler = 0;
+    std::filesystem::path neu;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        neu = ordner / ("." + ziel.filename().string() + "." + std::to_string(::getpid()) + "." +
+                        std::to_string(++zaehler) + ".neu");
+        fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return scheitern(grund, Fehlertext(errno));
+    }
+    if (fd < 0) return scheitern(grund, Fehlertext(EEXIST));
+
+    const auto aufgeben = [&](int nummer) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(neu.c_str());
+        return scheitern(grund, Fehlertext(nummer));
+    };
+    if (vorhanden) {
+        // The new file keeps the old one's permissions and, where allowed, its owner.
+        (void)::fchmod(fd, alt.st_mode & 07777);
+        if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) { /* only root may give a file away */ }
+    }
+    if (!alles_schreiben(fd, bytes)) return aufgeben(errno);
+    if (::fsync(fd) != 0) return aufgeben(errno);
+    const int geschlossen = ::close(fd);
+    fd = -1;
+    if (geschlossen != 0) return aufgeben(errno);
+    if (::rename(neu.c_str(), ziel.c_str()) != 0) return aufgeben(errno);
+
+    // The rename itself reaches the disk with the folder.
+    const int ofd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ofd >= 0) {
+        (void)::fsync(ofd);
+        ::close(ofd);
+    }
+    return true;
+}
+
+bool Zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen, std::string* grund) {
+    std::string bytes;
+    for (const auto& z : zeilen) {
+        bytes += UTF8_nach_Windows1252(z);
+        bytes += "\r\n";
+    }
+    return Datei_ersetzen(datei, bytes, grund);
 }
 
 } // namespace kel

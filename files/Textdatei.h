@@ -3,10 +3,17 @@
 // disk, UTF-8 in the program.
 //
 // Reading accepts CRLF, LF and a lone CR as line ends; a line end at the very
-// end of the file does not start a further (empty) line. Writing ends every
-// line with CRLF and replaces the file as a whole: the lines go to a
-// temporary file in the same folder, which is then renamed over the old one,
-// so an interrupted save leaves the old file intact.
+// end of the file does not start a further (empty) line. A file edited by
+// hand and saved as UTF-8 is read as such: one that starts with the UTF-8
+// byte-order mark, or one that is well-formed UTF-8 and holds at least one
+// multi-byte sequence. Everything else is Windows-1252.
+//
+// Writing ends every line with CRLF, always in Windows-1252, and replaces the
+// file as a whole without ever leaving it half written: the bytes go to a
+// temporary file in the target's folder, which is flushed to disk and then
+// renamed over the old file. A symbolic link is followed and its target
+// replaced. On any failure the old file stays as it was and the temporary
+// file is removed.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,8 +28,15 @@ std::optional<std::vector<std::string>> Zeilen_lesen(const std::filesystem::path
 
 // Writes the lines (UTF-8) as Windows-1252 with CRLF, replacing the file.
 // Characters that Windows-1252 lacks are written as "?". False when the file
-// could not be written; the old file then stays as it was.
-bool Zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen);
+// could not be written; the old file then stays as it was, and `grund` (when
+// given) says why, in words for a message.
+bool Zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
+                      std::string* grund = nullptr);
+
+// Replaces the file's content with `bytes`, as above. A target that is a
+// folder or another non-regular file, or a file without any write
+// permission, is refused (the latter also for a user who could override it).
+bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund = nullptr);
 
 // The two conversions on their own. Decoding maps the five bytes that
 // Windows-1252 leaves undefined (81 8D 8F 90 9D) to the control characters
@@ -30,5 +44,10 @@ bool Zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std:
 // UTF-8 and characters outside Windows-1252 become "?".
 std::string Windows1252_nach_UTF8(std::string_view text);
 std::string UTF8_nach_Windows1252(std::string_view text);
+
+// The length of the well-formed UTF-8 sequence at `i` (1 for a byte below
+// 80), or 0 when the bytes there are no such sequence (cut off, overlong, a
+// surrogate, beyond U+10FFFF, a stray continuation byte).
+std::size_t UTF8_Laenge(std::string_view text, std::size_t i);
 
 } // namespace kel

@@ -3,9 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
+#include <csignal>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/Zustand.h"
 #include "files/Felder.h"
@@ -240,6 +245,14 @@ TEST_F(DateiText, LesenUndZeilenenden) {
         {"leere Zeilen", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
         {"leer", "", {}},
         {"Windows-1252", "Fl\xE4" "che \x80 \x84\x93\x96\x9F \xDF\xFF", {"Fläche € „“–Ÿ ßÿ"}},
+        // Files edited by hand and saved as UTF-8.
+        {"UTF-8 mit BOM", "\xEF\xBB\xBF" "Fl\xC3\xA4" "che\r\n\xE2\x82\xAC\r\n", {"Fläche", "€"}},
+        {"UTF-8 ohne BOM", "a=Z\xC3\xBCrich\nb=\xE6\x97\xA5\n", {"a=Zürich", "b=日"}},
+        {"nur BOM", "\xEF\xBB\xBF", {}},
+        {"BOM, dann ein Windows-1252-Byte", "\xEF\xBB\xBF\xC3\xA4 \xE4", {"ä ä"}},
+        // Not well-formed as a whole: Windows-1252 throughout.
+        {"gemischt", "\xC3\xA4 \xE4", {"Ã¤ ä"}},
+        {"Ersatzzeichen-Folge ohne Bedeutung", "\xED\xA0\x80", {"í\u00A0€"}},
     };
     for (const auto& f : faelle) {
         schreiben("t.txt", f.bytes);
@@ -262,12 +275,77 @@ TEST_F(DateiText, SchreibenMitCRLFInWindows1252) {
 }
 
 TEST_F(DateiText, MisslungenesSchreibenLaesstAlteDateiStehen) {
-    schreiben("Kelvara.ini", "alt\r\n");
-    // The temporary file cannot be created: a folder stands in its place.
-    fs::create_directory(pfad / "Kelvara.ini.neu");
-    EXPECT_FALSE(Zeilen_schreiben(pfad / "Kelvara.ini", {"neu"}));
-    EXPECT_EQ(lesen("Kelvara.ini"), "alt\r\n");
-    EXPECT_FALSE(Zeilen_schreiben(pfad / "fehlt" / "Kelvara.ini", {"neu"}));
+    const std::string alt = "alt\r\n";
+    schreiben("Kelvara.ini", alt);
+    schreiben("datei", "x");
+    fs::create_directory(pfad / "Ordner.ini");
+    const bool root = ::geteuid() == 0;
+    if (!root) {
+        fs::create_directory(pfad / "nur_lesen");
+        fs::permissions(pfad / "nur_lesen", fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    struct Fall { fs::path datei; const char* grund; };
+    const Fall faelle[] = {
+        {pfad / "fehlt" / "Kelvara.ini", "der Ordner existiert nicht"},
+        {pfad / "datei" / "Kelvara.ini", "ein Teil des Pfades ist kein Ordner"},
+        {pfad / "Ordner.ini", "an ihrer Stelle steht ein Ordner"},
+        {pfad / (root ? "Ordner.ini" : "nur_lesen/Kelvara.ini"), root ? "an ihrer Stelle steht ein Ordner"
+                                                                      : "keine Schreibberechtigung"},
+    };
+    for (const auto& f : faelle) {
+        std::string grund;
+        EXPECT_FALSE(Zeilen_schreiben(f.datei, {"neu"}, &grund)) << f.datei;
+        EXPECT_EQ(grund, f.grund) << f.datei;
+    }
+
+    // A file the user made read-only stays, even for a user who could replace it.
+    fs::permissions(pfad / "Kelvara.ini", fs::perms::owner_read | fs::perms::group_read);
+    std::string grund;
+    EXPECT_FALSE(Zeilen_schreiben(pfad / "Kelvara.ini", {"neu"}, &grund));
+    EXPECT_EQ(grund, "die Datei ist schreibgeschützt");
+    EXPECT_EQ(lesen("Kelvara.ini"), alt);
+    fs::permissions(pfad / "Kelvara.ini", fs::perms::owner_read | fs::perms::owner_write);
+
+    // The disk refuses the bytes half-way (here: a file-size limit, which binds
+    // root as well): the old file keeps every byte and no temporary file stays.
+    struct rlimit vorher {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit eng = vorher;
+    eng.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const bool ok = Zeilen_schreiben(pfad / "Kelvara.ini", {"eine Zeile, länger als acht Bytes"}, &grund);
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal_vorher);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(grund, "die Datei wäre zu groß");
+    EXPECT_EQ(lesen("Kelvara.ini"), alt);
+
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(pfad)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    std::vector<std::string> erwartet = {"Kelvara.ini", "Ordner.ini", "datei"};
+    if (!root) erwartet.push_back("nur_lesen");
+    EXPECT_EQ(namen, erwartet);
+}
+
+TEST_F(DateiText, SchreibtDurchVerweisUndBehaeltRechte) {
+    fs::create_directory(pfad / "ziel");
+    schreiben("ziel/echt.ini", "alt\r\n");
+    fs::permissions(pfad / "ziel/echt.ini", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("ziel/echt.ini", pfad / "Kelvara.ini");
+    ASSERT_TRUE(Zeilen_schreiben(pfad / "Kelvara.ini", {"neu"}));
+    EXPECT_TRUE(fs::is_symlink(pfad / "Kelvara.ini"));
+    EXPECT_EQ(lesen("ziel/echt.ini"), "neu\r\n");
+    EXPECT_EQ(fs::status(pfad / "ziel/echt.ini").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(pfad / "ziel"), fs::directory_iterator()), 1);
+
+    // A link whose target does not exist yet: the target is created.
+    fs::create_symlink(pfad / "ziel" / "neu.ini", pfad / "Verweis.ini");
+    ASSERT_TRUE(Zeilen_schreiben(pfad / "Verweis.ini", {"erst"}));
+    EXPECT_TRUE(fs::is_symlink(pfad / "Verweis.ini"));
+    EXPECT_EQ(lesen("ziel/neu.ini"), "erst\r\n");
 }
 
 TEST(DateiKodierung, UngueltigesUTF8) {

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "app/text/Zahltext.h"
+#include "calendar/Zeitpunkt.h"
 
 namespace kel {
 namespace {
@@ -33,6 +35,24 @@ TEST(Zahltext, SchlichteSchreibweiseOhneExponent) {
         std::from_chars(t.data(), t.data() + t.size(), zurueck); // not stod: it follows LC_NUMERIC
         EXPECT_NEAR(zurueck / v, 1.0, 1e-14) << v;
     }
+}
+
+TEST(Zahltext, DateischreibweiseOhneGebietsschema) {
+    struct Fall { double wert; const char* text; };
+    const Fall faelle[] = {
+        {2340, " 2340"}, {-13.4, "-13.4"}, {0, " 0"}, {-0.0, " 0"}, {0.1, " 0.1"},
+        {1e-5, " 0.00001"}, {1e20, " 100000000000000000000"}, {JD_GROESSTER, " 13688960.4999885"},
+        {JD_KLEINSTER, "-10246840.4999999"}, {2451545.123456789012, " 2451545.12345679"},
+        {std::numeric_limits<double>::quiet_NaN(), " 0"}, {-std::numeric_limits<double>::infinity(), " 0"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Zahltext(f.wert), f.text) << f.wert;
+    EXPECT_EQ(Zahltext(1500.0f), " 1500");
+    EXPECT_EQ(Zahltext(-75.0f), "-75");
+    EXPECT_EQ(Zahltext(0.1f), " 0.1");
+    EXPECT_EQ(Zahltext(-0.0f), " 0");
+    const std::string gross = Zahltext(std::numeric_limits<float>::max());
+    EXPECT_EQ(gross.size(), 40u) << gross; // blank and 39 digits, no exponent
+    EXPECT_EQ(gross.substr(0, 8), " 3402823");
 }
 
 } // namespace

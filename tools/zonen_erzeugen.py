@@ -17,9 +17,15 @@ year where the summer switch comes later in the year than the winter switch).
 Zones whose switches the format cannot follow exactly are listed on standard
 output with the approximation used.
 
-Line 1 is the built-in zone ";UTC;0;0;0;0;0;0;;0;0;0;0;0;0". The other zones
-follow sorted by their winter offset from west to east, then by identifier,
-so that stepping through the zone numbers walks around the globe.
+Line 1 is the built-in zone ";UTC;0;0;0;0;0;0;;0;0;0;0;0;0".
+
+Zone numbers are part of the settings file: a saved place names its zone by
+its line in Kelvara.dat. So the existing file fixes the order. Every zone it
+holds stays at its line (with its rule taken anew from the database); a zone
+that the database no longer lists keeps its line as it was, with its last
+rule; zones new to the database are appended at the end. Only a file built
+from nothing is sorted: by winter offset from west to east, then by
+identifier, so that stepping through the zone numbers walks around the globe.
 
 The output depends only on the installed database and on the reference year
 (a constant, not today's date): regenerating gives the same bytes. The file is
@@ -31,6 +37,7 @@ on 15 January and 15 July, for a few zones, which the C++ tests compare with
 the clock's own evaluation of the shipped file.
 
 Usage: tools/zonen_erzeugen.py [--jahr 2025] [--jahre 10] [--zoneinfo DIR]
+                               [--zonentabelle DIR/zone.tab]
                                [--ausgabe data/Kelvara.dat]
                                [--referenz tests/daten/zonen_referenz.txt]
 """
@@ -190,6 +197,16 @@ class Zone:
                   self.sommer_name, self.sommer_abstand, *s]
         return ";".join(str(f) for f in felder)
 
+    @staticmethod
+    def aus_zeile(zeile):
+        """A line of an existing file, read back (for a zone the database dropped)."""
+        f = zeile.split(";")
+        if len(f) < 15:
+            raise ValueError("Zonenzeile mit weniger als 15 Feldern: " + zeile)
+        zahlen = [int(x) for x in f[2:8] + f[9:15]]
+        w, s = tuple(zahlen[1:6]), tuple(zahlen[7:12])
+        return Zone(f[0], f[1], zahlen[0], w if w[0] else None, f[8], zahlen[6], s if s[0] else None)
+
 
 def zone_aus_regel(kennung, regel, anmerkungen):
     for schluessel in ("std", "dst"):
@@ -325,14 +342,56 @@ def db_version(ordner):
         return "unbekannt"
 
 
-def zonen_liste(ordner):
+def zonen_liste(tabelle):
     kennungen = []
-    with open(os.path.join(ordner, "zone.tab"), encoding="utf-8") as f:
+    with open(tabelle, encoding="utf-8") as f:
         for zeile in f:
             if zeile.startswith("#") or not zeile.strip():
                 continue
             kennungen.append(zeile.rstrip("\n").split("\t")[2])
     return sorted(set(kennungen))
+
+
+def bisherige_zeilen(pfad):
+    """The lines of the existing file, or None when there is none."""
+    try:
+        with open(pfad, "rb") as f:
+            daten = f.read()
+    except FileNotFoundError:
+        return None
+    zeilen = daten.decode("cp1252").split("\r\n")
+    if zeilen and zeilen[-1] == "":
+        zeilen.pop()
+    return zeilen
+
+
+def tabelle_ordnen(bisher, zonen):
+    """The file's lines: the existing order kept, new zones appended.
+
+    bisher: the lines of the existing file (None: build from nothing);
+    zonen: the zones built from the database. Returns the lines and the
+    zones by identifier (those the database dropped included)."""
+    nach_kennung = {z.kennung: z for z in zonen}
+    if bisher is None:
+        neu = sorted(zonen, key=lambda z: (-z.grund, z.kennung))
+        return [UTC_ZEILE] + [z.zeile() for z in neu], nach_kennung, []
+    zeilen, vergeben, verschwunden = [], set(), []
+    for i, alt in enumerate(bisher):
+        kennung = alt.split(";", 1)[0]
+        if i == 0 and alt == UTC_ZEILE:
+            zeilen.append(alt)
+        elif kennung in nach_kennung and kennung not in vergeben:
+            zeilen.append(nach_kennung[kennung].zeile())
+            vergeben.add(kennung)
+        else:
+            # Gone from the database (or a line of its own): it keeps its number.
+            zeilen.append(alt)
+            if kennung and kennung not in nach_kennung:
+                verschwunden.append(kennung)
+                nach_kennung[kennung] = Zone.aus_zeile(alt)
+    neu = sorted((z for z in zonen if z.kennung not in vergeben), key=lambda z: (-z.grund, z.kennung))
+    zeilen += [z.zeile() for z in neu]
+    return zeilen, nach_kennung, verschwunden
 
 
 def schreiben(pfad, zeilen):
@@ -351,6 +410,7 @@ def main():
                     help="first year of the check, and the year whose rules count (%(default)s)")
     ap.add_argument("--jahre", type=int, default=JAHRE, help="years checked (%(default)s)")
     ap.add_argument("--zoneinfo", default="/usr/share/zoneinfo", help="compiled tz database")
+    ap.add_argument("--zonentabelle", help="the list of zones (default: zone.tab of --zoneinfo)")
     ap.add_argument("--ausgabe", default=os.path.join(wurzel, "data", "Kelvara.dat"))
     ap.add_argument("--referenz", default=os.path.join(wurzel, "tests", "daten", "zonen_referenz.txt"))
     a = ap.parse_args()
@@ -362,7 +422,7 @@ def main():
     version = db_version(a.zoneinfo)
 
     zonen, bericht, anmerkungen_alle = [], [], []
-    for kennung in zonen_liste(a.zoneinfo):
+    for kennung in zonen_liste(a.zonentabelle or os.path.join(a.zoneinfo, "zone.tab")):
         tz = zoneinfo.ZoneInfo(kennung)
         anmerkungen = []
         try:
@@ -387,11 +447,11 @@ def main():
             anmerkungen_alle.append("%s: %s" % (kennung, anm))
         zonen.append(zone)
 
-    zonen.sort(key=lambda z: (-z.grund, z.kennung))
-    schreiben(a.ausgabe, [UTC_ZEILE] + [z.zeile() for z in zonen])
+    bisher = bisherige_zeilen(a.ausgabe)
+    zeilen, nach_kennung, verschwunden = tabelle_ordnen(bisher, zonen)
+    schreiben(a.ausgabe, zeilen)
 
     # The reference offsets for the C++ tests.
-    nach_kennung = {z.kennung: z for z in zonen}
     ref = ["# Offsets of the tz database %s, in minutes east of UT, at instants given in" % version,
            "# seconds since 1970 UT: one second before and one second after every switch,",
            "# and 0:00 UT on 15 January and 15 July, in the years %d to %d." % (jahre[0], jahre[-1]),
@@ -400,7 +460,12 @@ def main():
            "# Kennung;Sekunden;Minuten"]
     daten, ausgelassen = [], []
     for kennung in REFERENZZONEN:
-        tz = zoneinfo.ZoneInfo(kennung)
+        try:
+            tz = zoneinfo.ZoneInfo(kennung)
+        except (zoneinfo.ZoneInfoNotFoundError, ValueError):
+            continue
+        if kennung not in nach_kennung:
+            continue
         zeiten = []
         for u in db_umschaltungen(tz, anfang, ende):
             zeiten += [u - 1, u + 1]
@@ -416,7 +481,11 @@ def main():
     schreiben(a.referenz, ref + (ausgelassen or ["# ausgelassen: keine"]) + daten)
 
     print("tz-Datenbank %s, Bezugsjahr %d, geprueft %d bis %d" % (version, a.jahr, jahre[0], jahre[-1]))
-    print("%d Zonen (mit UTC), geschrieben nach %s" % (len(zonen) + 1, a.ausgabe))
+    print("%d Zeilen (mit UTC), geschrieben nach %s" % (len(zeilen), a.ausgabe))
+    if bisher is not None:
+        print("%d Zonen neu angehängt ab Zeile %d" % (len(zeilen) - len(bisher), len(bisher) + 1))
+    for kennung in verschwunden:
+        print("  nicht mehr in der Datenbank, Zeile bleibt: " + kennung)
     print("%d Zonen mit Sommerzeit" % sum(1 for z in zonen if z.sommer_regel))
     print("Nicht genau darstellbar: %d" % len(bericht))
     for b in bericht:

@@ -65,4 +65,16 @@ std::string Zahl_schlicht(double wert, int stellen, std::string_view dezimal) {
 
 std::string Zahl_schlicht(float wert, std::string_view dezimal) { return schlicht(wert, 7, dezimal); }
 
+std::string Zahltext(double wert) {
+    if (!std::isfinite(wert)) return " 0";
+    const std::string t = Zahl_schlicht(wert, 15, ".");
+    return t.front() == '-' ? t : " " + t;
+}
+
+std::string Zahltext(float wert) {
+    if (!std::isfinite(wert)) return " 0";
+    const std::string t = Zahl_schlicht(wert, ".");
+    return t.front() == '-' ? t : " " + t;
+}
+
 } // namespace kel

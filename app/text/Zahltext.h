@@ -13,4 +13,12 @@ namespace kel {
 std::string Zahl_schlicht(double wert, int stellen, std::string_view dezimal);
 std::string Zahl_schlicht(float wert, std::string_view dezimal); // 7 digits of the single itself
 
+// The data files' notation, the same under every locale: plain notation with
+// "." as the separator, a blank before a value that is zero or positive (-0
+// included) and "-" before a negative one, 15 significant digits for a double
+// and 7 for a single. A value that is not finite has no such notation; it is
+// written as 0, which is what the reader makes of any text without a number.
+std::string Zahltext(double wert);
+std::string Zahltext(float wert);
+
 } // namespace kel
