@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/text/Muster.h"
 #include "app/text/Winkel.h"
 
@@ -152,6 +154,12 @@ TEST(Winkel, Wert) {
     for (const auto& f : faelle)
         EXPECT_DOUBLE_EQ(Winkel_Wert(f.text, f.nummer, 1, f.punkt), f.wert) << f.text << " #" << f.nummer;
     EXPECT_DOUBLE_EQ(Winkel_Wert("51°28'40''", 1, 4, true), 28);
+    // A zero group keeps its minus as the sign bit, which is all that tells
+    // -0°30' from 0°30'.
+    EXPECT_TRUE(std::signbit(Winkel_Wert("-0°10'50''", 1, 1, false)));
+    EXPECT_FALSE(std::signbit(Winkel_Wert("0°10'50''", 1, 1, false)));
+    EXPECT_DOUBLE_EQ(Winkel_Wert("-0°10'50''", 2, 1, false), 10);
+    EXPECT_DOUBLE_EQ(Winkel_Wert("-12,5%", 1, 1, false), -0.125);
 }
 
 } // namespace
