@@ -443,12 +443,16 @@ TEST_F(OrteTest, BadToelzInMitteleuropa) {
     tippen(d_->Ortsname(2), "Bad Tölz");
     tippen(d_->Ortslaenge(2), "-11°33'");
     tippen(d_->Ortsbreite(2), "47°46'");
-    d_->Pointer(2)->setValue(BERLIN);
+    QSpinBox* zone = d_->Pointer(2);
+    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(zone, QByteArray::number(BERLIN).constData());
+    EXPECT_EQ(zone->value(), BERLIN);
     EXPECT_FALSE(d_->Knopf_ok()->isEnabled());
-    d_->Knopf_Uebernehmen()->click();
-    d_->Option1(2)->click();
-    d_->Knopf_Uebernehmen()->click();
-    d_->Knopf_ok()->click();
+    QTest::mouseClick(d_->Knopf_Uebernehmen(), Qt::LeftButton);
+    QTest::mouseClick(d_->Option1(2), Qt::LeftButton);
+    EXPECT_FALSE(d_->Knopf_ok()->isEnabled());
+    QTest::mouseClick(d_->Knopf_Uebernehmen(), Qt::LeftButton);
+    QTest::mouseClick(d_->Knopf_ok(), Qt::LeftButton);
     EXPECT_FALSE(d_->isVisible());
     EXPECT_EQ(z().Ortsnummer, 2);
     // The second apply read the coordinates back from their decimal text.

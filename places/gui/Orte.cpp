@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -87,7 +88,7 @@ Orte::Orte(Anwendung& anwendung, QWidget* parent)
     : QDialog(parent), a_(anwendung), z_(anwendung.zustand) {
     setObjectName("Orte");
     setWindowTitle(QString::fromUtf8("Orte eingeben und auswählen"));
-    setWindowIcon(QIcon(":/icons/orte.svg"));
+    if (QFile::exists(":/icons/orte.svg")) setWindowIcon(QIcon(":/icons/orte.svg"));
     setModal(true);
     aufbauen();
     sauber();
