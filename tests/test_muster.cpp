@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 #include "app/text/Muster.h"
 #include "app/text/Winkel.h"
@@ -111,6 +113,25 @@ struct WinkelFall {
     bool dezimal;
     const char* de;
 };
+
+// A desktop program runs with the user's C locale (Qt sets it from LANG);
+// the texts must not follow it.
+TEST(Muster, UnabhaengigVomCLocale) {
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8"))
+        GTEST_SKIP() << "no German locale installed";
+    const std::string jahr = Format_Zahl(2005, "0000 ", DE);
+    const std::string jd = Format_Zahl(2451545.25, "0.00000", EN);
+    const std::string breite = Zahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, EN);
+    const std::string klein = Zahl_Text(0.00001, EN);
+    const std::string winkel = Winkel_Text(-12.3456, 2, "Winkel", true, EN);
+    std::setlocale(LC_ALL, vorher.c_str());
+    EXPECT_EQ(jahr, "2005 ");
+    EXPECT_EQ(jd, "2451545.25000");
+    EXPECT_EQ(breite, "51.4777777777778");
+    EXPECT_EQ(klein, "1E-05");
+    EXPECT_EQ(winkel, "-12.346°");
+}
 
 TEST(Winkel, Text) {
     const WinkelFall faelle[] = {

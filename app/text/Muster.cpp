@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -33,10 +32,12 @@ namespace {
 // The exact binary value decides: glibc prints enough exact digits for that.
 void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
     const int extra = 25;
-    const int n = std::snprintf(nullptr, 0, "%.*f", stellen + extra, std::fabs(wert));
-    std::string s(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(s.data(), s.size(), "%.*f", stellen + extra, std::fabs(wert));
-    s.resize(static_cast<std::size_t>(n));
+    // to_chars, not printf: the C library's printf writes the decimal point
+    // of the process's C locale, which a German desktop sets to ",".
+    std::string s(400 + static_cast<std::size_t>(stellen + extra), '\0');
+    const auto r = std::to_chars(s.data(), s.data() + s.size(), std::fabs(wert), std::chars_format::fixed,
+                                 stellen + extra);
+    s.resize(static_cast<std::size_t>(r.ptr - s.data()));
     const auto punkt = s.find('.');
     std::string ziffern = s.substr(0, punkt) + s.substr(punkt + 1, static_cast<std::size_t>(stellen));
     const char naechste = s[punkt + 1 + static_cast<std::size_t>(stellen)];
@@ -236,8 +237,10 @@ namespace {
 std::string zahl_text(double wert, int stellen, const Gebietsschema& g) {
     if (wert == 0) return "0";
     char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*G", stellen, wert);
-    std::string s = puffer;
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, stellen);
+    std::string s(puffer, r.ptr);
+    for (auto& c : s)
+        if (c == 'e') c = 'E';
     const auto punkt = s.find('.');
     if (punkt != std::string::npos) s.replace(punkt, 1, g.dezimal);
     return s;
