@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QValidator>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
