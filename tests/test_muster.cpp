@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include "app/text/Muster.h"
 #include "app/text/Winkel.h"
@@ -116,6 +119,25 @@ struct WinkelFall {
     const char* de;
 };
 
+// A desktop program runs with the user's C locale (Qt sets it from LANG);
+// the texts must not follow it.
+TEST(Muster, UnabhaengigVomCLocale) {
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8"))
+        GTEST_SKIP() << "no German locale installed";
+    const std::string jahr = Format_Zahl(2005, "0000 ", DE);
+    const std::string jd = Format_Zahl(2451545.25, "0.00000", EN);
+    const std::string breite = Zahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, EN);
+    const std::string klein = Zahl_Text(0.00001, EN);
+    const std::string winkel = Winkel_Text(-12.3456, 2, "Winkel", true, EN);
+    std::setlocale(LC_ALL, vorher.c_str());
+    EXPECT_EQ(jahr, "2005 ");
+    EXPECT_EQ(jd, "2451545.25000");
+    EXPECT_EQ(breite, "51.4777777777778");
+    EXPECT_EQ(klein, "1E-05");
+    EXPECT_EQ(winkel, "-12.346°");
+}
+
 TEST(Winkel, Text) {
     const WinkelFall faelle[] = {
         {-12.3456, 2, "Winkel", false, "-12°20'44''"},
@@ -158,6 +180,12 @@ TEST(Winkel, Wert) {
     for (const auto& f : faelle)
         EXPECT_DOUBLE_EQ(Winkel_Wert(f.text, f.nummer, 1, f.punkt), f.wert) << f.text << " #" << f.nummer;
     EXPECT_DOUBLE_EQ(Winkel_Wert("51°28'40''", 1, 4, true), 28);
+    // A zero group keeps its minus as the sign bit, which is all that tells
+    // -0°30' from 0°30'.
+    EXPECT_TRUE(std::signbit(Winkel_Wert("-0°10'50''", 1, 1, false)));
+    EXPECT_FALSE(std::signbit(Winkel_Wert("0°10'50''", 1, 1, false)));
+    EXPECT_DOUBLE_EQ(Winkel_Wert("-0°10'50''", 2, 1, false), 10);
+    EXPECT_DOUBLE_EQ(Winkel_Wert("-12,5%", 1, 1, false), -0.125);
 }
 
 } // namespace

@@ -46,13 +46,18 @@ double Winkel_Wert(std::string_view text, int nummer, int start, bool punkt) {
     int j = 0;
     bool innen = false, genommen = false;
     std::string gesammelt, vorzeichen;
+    // The wanted number's sign is kept apart from its digits and applied to
+    // the value at the end, so "-0" of "-0°30'" stays a negative zero and
+    // the caller can still see the minus of a zero degree group.
+    bool minus = false;
+    auto wert = [&](double betrag) { return minus ? -betrag : betrag; };
     for (std::size_t i = start > 1 ? static_cast<std::size_t>(start - 1) : 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
             if (!innen) {
                 ++j;
                 innen = true;
-                if (j == nummer) gesammelt += vorzeichen;
+                if (j == nummer) minus = vorzeichen == "-";
             }
             if (j == nummer) gesammelt += c;
         } else if (c == '.' || c == ',') {
@@ -64,15 +69,15 @@ double Winkel_Wert(std::string_view text, int nummer, int start, bool punkt) {
             if (innen) innen = false;
             else vorzeichen = std::string(1, c);
         } else if (c == '%') {
-            if (j == nummer && innen) return umwandeln(gesammelt) / 100;
+            if (j == nummer && innen) return wert(umwandeln(gesammelt) / 100);
             innen = false;
         } else {
-            if (j == nummer) return umwandeln(gesammelt);
+            if (j == nummer) return wert(umwandeln(gesammelt));
             vorzeichen.clear();
             innen = false;
         }
     }
-    if (innen && !gesammelt.empty()) return umwandeln(gesammelt);
+    if (innen && !gesammelt.empty()) return wert(umwandeln(gesammelt));
     return 0;
 }
 

@@ -13,7 +13,8 @@ namespace kel {
 std::string Winkel_Text(double wert, int stellen, std::string_view art, bool dezimal, const Gebietsschema& g);
 
 // The nummer-th number in `text` from character position `start` (1-based).
-// `punkt`: the locale writes decimals with "." (else ",").
+// `punkt`: the locale writes decimals with "." (else ","). A "-" right
+// before the number makes it negative, "-0" included (a negative zero).
 double Winkel_Wert(std::string_view text, int nummer, int start, bool punkt);
 
 } // namespace kel

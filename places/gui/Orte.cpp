@@ -1,0 +1,450 @@
+#include "places/gui/Orte.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QValidator>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "app/gui/Masse.h"
+#include "app/text/Winkel.h"
+#include "files/Textdatei.h"
+#include "places/Ort.h"
+
+namespace kel {
+
+namespace {
+
+const char* const HINWEIS_NAME =
+    "Ortsnamen können kein \";\", keinen Zeilenumbruch und keine Zeichen außerhalb von Windows-1252 enthalten.";
+
+// Whether the settings file can hold character c of a place name: its lines
+// are split at ";" and at line ends, and it is written in Windows-1252.
+bool im_Namen_moeglich(char32_t c) {
+    if (c == ';' || c == '\r' || c == '\n') return false;
+    if (c < 0x80) return true;
+    const std::string utf8 = QString::fromUcs4(&c, 1).toStdString();
+    return UTF8_nach_Windows1252(utf8) != "?";
+}
+
+// Drops what a place name cannot hold, from typed keys and pasted text
+// alike, and reports that something was dropped.
+class Namenspruefer : public QValidator {
+public:
+    Namenspruefer(std::function<void()> abgewiesen, QObject* eltern)
+        : QValidator(eltern), abgewiesen_(std::move(abgewiesen)) {}
+
+    State validate(QString& text, int& pos) const override {
+        QString rein;
+        rein.reserve(text.size());
+        int neue_pos = pos;
+        bool entfernt = false;
+        for (qsizetype k = 0; k < text.size();) {
+            const bool paar = text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate();
+            const char32_t c = paar ? QChar::surrogateToUcs4(text[k], text[k + 1]) : text[k].unicode();
+            const int n = paar ? 2 : 1;
+            // A lone surrogate is no character at all; it goes as well.
+            if (!text[k].isSurrogate() || paar) {
+                if (im_Namen_moeglich(c)) {
+                    rein += text.mid(k, n);
+                    k += n;
+                    continue;
+                }
+            }
+            entfernt = true;
+            if (k < pos) neue_pos -= static_cast<int>(std::min<qsizetype>(n, pos - k));
+            k += n;
+        }
+        if (entfernt) {
+            text = rein;
+            pos = std::max(0, neue_pos);
+            if (abgewiesen_) abgewiesen_();
+        }
+        return Acceptable;
+    }
+
+private:
+    std::function<void()> abgewiesen_;
+};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void text_setzen(QLabel* l, const QString& t) {
+    if (l->text() != t) l->setText(t);
+}
+
+} // namespace
+
+Orte::Orte(Anwendung& anwendung, QWidget* parent)
+    : QDialog(parent), a_(anwendung), z_(anwendung.zustand) {
+    setObjectName("Orte");
+    setWindowTitle(QString::fromUtf8("Orte eingeben und auswählen"));
+    if (QFile::exists(":/icons/orte.svg")) setWindowIcon(QIcon(":/icons/orte.svg"));
+    setModal(true);
+    aufbauen();
+    sauber();
+}
+
+void Orte::aufbauen() {
+    QFont arial("Arial");
+    arial.setPointSize(8);
+    setFont(arial);
+
+    auto* gitter = new QGridLayout;
+    gitter->setHorizontalSpacing(px(90, this));
+    gitter->setVerticalSpacing(px(45, this));
+
+    auto ueberschrift = [this](int index, const char* text) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setObjectName(QString("Label(%1)").arg(index));
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        return l;
+    };
+    // Column order: choice, name, longitude, latitude, zone, offset, summer, winter.
+    QLabel* wahl = ueberschrift(0, "Aus- wahl");
+    wahl->setWordWrap(true);
+    wahl->setMaximumWidth(px(540, this));
+    gitter->addWidget(wahl, 0, 0, 2, 1);
+    gitter->addWidget(ueberschrift(1, "Ortsbezeichnung"), 0, 1, 2, 1);
+    gitter->addWidget(ueberschrift(2, "geogr. Koordinaten"), 0, 2, 1, 2);
+    gitter->addWidget(ueberschrift(3, "Länge"), 1, 2);
+    gitter->addWidget(ueberschrift(4, "Breite"), 1, 3);
+    auto* zonenkopf = new QHBoxLayout;
+    zonenkopf->setSpacing(px(60, this));
+    zonenkopf->addStretch();
+    QLabel* zonen = ueberschrift(5, "Zeitzonen:");
+    zonenkopf->addWidget(zonen);
+    zeitzonenanzahl_ = new QLabel(this);
+    zeitzonenanzahl_->setObjectName("Zeitzonenanzahl");
+    zeitzonenanzahl_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    zonenkopf->addWidget(zeitzonenanzahl_);
+    zonenkopf->addStretch();
+    gitter->addLayout(zonenkopf, 0, 4, 2, 1, Qt::AlignBottom);
+    gitter->addWidget(ueberschrift(6, "gegen UTC"), 0, 5, 2, 1);
+    gitter->addWidget(ueberschrift(7, "Umschaltzeitpunkt auf"), 0, 6, 1, 2);
+    gitter->addWidget(ueberschrift(8, "Sommerzeit"), 1, 6);
+    gitter->addWidget(ueberschrift(9, "Winterzeit"), 1, 7);
+
+    auto statusfeld = [this](const QString& name, int breite_twips, Qt::Alignment ausrichtung) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setMinimumWidth(px(breite_twips, this));
+        l->setAlignment(ausrichtung | Qt::AlignVCenter);
+        return l;
+    };
+
+    auswahl_ = new QButtonGroup(this);
+    auswahl_->setExclusive(true);
+    for (int i = 1; i <= 10; ++i) {
+        Zeile& r = zeilen_[static_cast<std::size_t>(i - 1)];
+        const int reihe = i + 1;
+        const QString n = QString("(%1)").arg(i);
+
+        r.option = new QRadioButton(this);
+        r.option->setObjectName("Option1" + n);
+        auswahl_->addButton(r.option, i);
+        gitter->addWidget(r.option, reihe, 0, Qt::AlignCenter);
+
+        r.name = new QLineEdit(this);
+        r.name->setObjectName("Ortsname" + n);
+        r.name->setMinimumWidth(px(2400, this));
+        r.name->setValidator(new Namenspruefer([this] { Namen_abgewiesen(); }, r.name));
+        gitter->addWidget(r.name, reihe, 1);
+
+        r.laenge = new QLineEdit(this);
+        r.laenge->setObjectName(QString::fromUtf8("Ortslänge") + n);
+        r.laenge->setMinimumWidth(px(1620, this));
+        gitter->addWidget(r.laenge, reihe, 2);
+
+        r.breite = new QLineEdit(this);
+        r.breite->setObjectName("Ortsbreite" + n);
+        r.breite->setMinimumWidth(px(1620, this));
+        gitter->addWidget(r.breite, reihe, 3);
+
+        // The zone selector sits at the right end of the zone name.
+        auto* zone = new QHBoxLayout;
+        zone->setSpacing(0);
+        r.zonenname = statusfeld("Zeitzonenname" + n, 1200, Qt::AlignLeft);
+        zone->addWidget(r.zonenname, 1);
+        r.pointer = new QSpinBox(this);
+        r.pointer->setObjectName("Pointer" + n);
+        r.pointer->setRange(0, 1);
+        r.pointer->setValue(0);
+        r.pointer->setAlignment(Qt::AlignRight);
+        zone->addWidget(r.pointer);
+        gitter->addLayout(zone, reihe, 4);
+
+        r.offset = statusfeld("Zeitoffset" + n, 720, Qt::AlignHCenter);
+        gitter->addWidget(r.offset, reihe, 5);
+        r.sommer = statusfeld("Sommerdatum" + n, 1800, Qt::AlignHCenter);
+        gitter->addWidget(r.sommer, reihe, 6);
+        r.winter = statusfeld("Winterdatum" + n, 1800, Qt::AlignHCenter);
+        gitter->addWidget(r.winter, reihe, 7);
+
+        // Change handlers run on every real change, made by the user or by
+        // the program.
+        connect(r.name, &QLineEdit::textChanged, this, [this] { Aendern(); });
+        connect(r.laenge, &QLineEdit::textChanged, this, [this] { Aendern(); });
+        connect(r.breite, &QLineEdit::textChanged, this, [this] { Aendern(); });
+        connect(r.pointer, &QSpinBox::valueChanged, this, [this, i](int wert) {
+            // The selector mirrors the row's zone number, which the program
+            // also sets; only a value the number does not hold yet is a change.
+            if (wert != a_.zeilen.zeile(i).zonennummer) {
+                a_.zeilen.zeile(i).zonennummer = wert;
+                Pointer_Change(i);
+            }
+        });
+    }
+    connect(auswahl_, &QButtonGroup::idToggled, this, [this](int id, bool an) {
+        if (an) Option1_Click(id);
+    });
+
+    hinweis_ = new QLabel(this);
+    hinweis_->setObjectName("Hinweis");
+    hinweis_->setWordWrap(true);
+    hinweis_->setMinimumHeight(hinweis_->fontMetrics().height());
+    QPalette rot = hinweis_->palette();
+    rot.setColor(QPalette::WindowText, QColor(0xB0, 0, 0));
+    hinweis_->setPalette(rot);
+    gitter->addWidget(hinweis_, 12, 0, 1, 8);
+
+    auto knopf = [this](const char* name, const char* text) {
+        auto* k = new QPushButton(QString::fromUtf8(text), this);
+        k->setObjectName(QString::fromUtf8(name));
+        // Return in a text box must press nothing.
+        k->setAutoDefault(false);
+        k->setDefault(false);
+        k->setMinimumWidth(px(1500, this));
+        return k;
+    };
+    command1_ = knopf("Command1", "Winkeldarstellung");
+    hilfe_ = knopf("Hilfe", "Hilfe");
+    uebernehmen_ = knopf("Übernehmen", "Übernehmen");
+    ruecksetzen_ = knopf("Rücksetzen", "Rücksetzen");
+    ok_ = knopf("ok", "ok");
+    connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(hilfe_, &QPushButton::clicked, this, [this] { Hilfe_Click(); });
+    connect(uebernehmen_, &QPushButton::clicked, this, [this] { Uebernehmen_Click(); });
+    connect(ruecksetzen_, &QPushButton::clicked, this, [this] { Ruecksetzen_Click(); });
+    connect(ok_, &QPushButton::clicked, this, [this] { ok_Click(); });
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(px(240, this));
+    knoepfe->addStretch();
+    for (QPushButton* k : {command1_, hilfe_, uebernehmen_, ruecksetzen_, ok_}) knoepfe->addWidget(k);
+    knoepfe->addStretch();
+
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(px(120, this), px(120, this), px(120, this), px(120, this));
+    aussen->setSpacing(px(120, this));
+    aussen->addLayout(gitter);
+    aussen->addLayout(knoepfe);
+    aussen->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Orte::laden_wenn_noetig() {
+    if (!geladen_) Form_Load();
+}
+
+void Orte::Form_Load() {
+    geladen_ = true;
+    const int anzahl = static_cast<int>(z_.Zeitzonen.size());
+    zeitzonenanzahl_->setText(QString::number(anzahl));
+    Ortswahl_ = z_.Ortsnummer;
+    for (int i = 1; i <= 10; ++i) {
+        QSpinBox* p = Pointer(i);
+        const QSignalBlocker still(p);
+        p->setMaximum(anzahl);
+        p->setValue(static_cast<int>(a_.zeilen.zeile(i).zonennummer));
+    }
+    Ruecksetzen_Click();
+}
+
+void Orte::Aendern() {
+    uebernehmen_->setEnabled(true);
+    ruecksetzen_->setEnabled(true);
+    ok_->setEnabled(false);
+}
+
+void Orte::sauber() {
+    ok_->setEnabled(true);
+    ruecksetzen_->setEnabled(false);
+    uebernehmen_->setEnabled(false);
+}
+
+void Orte::Zonennummer_setzen(int i, long nummer) {
+    if (a_.zeilen.zeile(i).zonennummer == nummer) return;
+    a_.zeilen.zeile(i).zonennummer = nummer;
+    {
+        const QSignalBlocker still(Pointer(i));
+        Pointer(i)->setValue(static_cast<int>(nummer));
+    }
+    Pointer_Change(i);
+}
+
+void Orte::Pointer_Change(int i) {
+    if (a_.zeilen.zeile(i).zonennummer == 0) {
+        // There is no zone 0: the selector moves on to the first zone.
+        Zonennummer_setzen(i, 1);
+        return;
+    }
+    Zeitzone_aktualisieren(a_.zeilen, i, z_);
+    Zeile_anzeigen(i);
+    Aendern();
+}
+
+void Orte::Zeile_anzeigen(int i) {
+    const Zeilenstatus& s = a_.zeilen.zeile(i);
+    text_setzen(Zeitzonenname(i), q(s.zonenname));
+    text_setzen(Sommerdatum(i), q(s.sommerdatum));
+    text_setzen(Winterdatum(i), q(s.winterdatum));
+    // Which zone the number stands for, as the zone file names it.
+    const long nummer = s.zonennummer;
+    const bool in_tabelle = nummer >= 1 && nummer <= static_cast<long>(z_.Zeitzonen.size());
+    Zeitzonenname(i)->setToolTip(in_tabelle ? q(z_.Zone(static_cast<int>(nummer)).Zonenkennung) : QString());
+    const QString offset = q(s.offset_text);
+    if (Zeitoffset(i)->text() != offset) {
+        Zeitoffset(i)->setText(offset);
+        Aendern(); // the offset in force changed
+    }
+}
+
+void Orte::Option1_Click(int i) {
+    Ortswahl_ = i;
+    if (i != z_.Ortsnummer) Aendern();
+}
+
+void Orte::Zeile_fuellen(int i) {
+    const Ortsdaten& o = z_.Ort(i);
+    if (!o.Name.empty()) {
+        Ortsname(i)->setText(q(o.Name));
+        Ortslaenge(i)->setText(q(o.Laenge));
+        Ortsbreite(i)->setText(q(o.Breite));
+        bool ok = false;
+        const double zone = std::nearbyint(Zahl_Wert(o.Zone, z_.gebiet, &ok));
+        // A number the zone table does not have stands for the first zone.
+        const bool gueltig = ok && zone >= 1 && zone <= static_cast<double>(z_.Zeitzonen.size());
+        Zonennummer_setzen(i, gueltig ? static_cast<long>(zone) : 1);
+    } else {
+        Ortsname(i)->clear();
+        Ortslaenge(i)->clear();
+        Ortsbreite(i)->clear();
+        Zonennummer_setzen(i, 1);
+    }
+}
+
+void Orte::Zeilen_auswerten() {
+    laden_wenn_noetig();
+    for (int i = 1; i <= 10; ++i) {
+        Zeitzone_aktualisieren(a_.zeilen, i, z_);
+        Zeile_anzeigen(i);
+    }
+}
+
+void Orte::Ruecksetzen_Click() {
+    laden_wenn_noetig();
+    Option1(z_.Ortsnummer)->setChecked(true);
+    Ortswahl_ = z_.Ortsnummer;
+    for (int i = 1; i <= 10; ++i) Zeile_fuellen(i);
+    // Rows whose zone number stayed were last evaluated for another instant;
+    // the reset shows all of them for the instant now shown.
+    Zeilen_auswerten();
+    sauber();
+    z_.Neuberechnung = true;
+    Command1_Click();
+}
+
+void Orte::Command1_Click() {
+    dezimal_anzeigen_ = !dezimal_anzeigen_;
+    Uebernehmen_Click();
+}
+
+void Orte::Uebernehmen_Click() {
+    const Gebietsschema& g = z_.gebiet;
+    for (int i = 1; i <= 10; ++i) {
+        Ortsdaten& ort = z_.Ort(i);
+        ort.Name = Ortsname(i)->text().toStdString();
+        ort.Laenge = Koordinate_Text(Winkel_lesen(Ortslaenge(i)->text().toStdString(), z_.Dezimalpunkt, g), g);
+        ort.Breite = Koordinate_Text(Winkel_lesen(Ortsbreite(i)->text().toStdString(), z_.Dezimalpunkt, g), g);
+        // The zone number is stored before an emptied row goes back to zone 1.
+        ort.Zone = std::to_string(a_.zeilen.zeile(i).zonennummer);
+        if (!Ortsname(i)->text().isEmpty()) {
+            const double laenge = Zahl_Wert(ort.Laenge, g);
+            const double breite = Zahl_Wert(ort.Breite, g);
+            Ortslaenge(i)->setText(q(Winkel_Text(laenge, 3, "Winkel", dezimal_anzeigen_, g)));
+            Ortsbreite(i)->setText(q(Winkel_Text(breite, 3, "Winkel", dezimal_anzeigen_, g)));
+            continue;
+        }
+        Ortslaenge(i)->clear();
+        Ortsbreite(i)->clear();
+        Zonennummer_setzen(i, 1);
+        if (!Option1(i)->isChecked()) continue;
+        // The chosen place was emptied: the choice moves to the first place
+        // that still has a name.
+        int erste = 0;
+        for (int j = 1; j <= 10 && erste == 0; ++j)
+            if (!Ortsname(j)->text().isEmpty()) erste = j;
+        if (erste != 0) {
+            Option1(erste)->setChecked(true);
+            continue;
+        }
+        // No place left at all: the built-in one takes row 1, and the pass
+        // starts again from there.
+        z_.Ort(1) = Standardort(g);
+        z_.Ortsnummer = 1;
+        Zeile_fuellen(1);
+        Option1(1)->setChecked(true);
+        i = 0;
+    }
+    z_.Ortsnummer = Ortswahl_;
+    hinweis_->clear();
+    sauber();
+    z_.Neuberechnung = true;
+    if (a_.fenster.haupt) a_.fenster.haupt->update();
+}
+
+void Orte::ok_Click() {
+    uebernehmen_->setEnabled(false);
+    ruecksetzen_->setEnabled(false);
+    ok_->setEnabled(true);
+    accept();
+}
+
+void Orte::Hilfe_Click() {
+    if (a_.fenster.hilfe) a_.fenster.hilfe->zeigen(2);
+}
+
+void Orte::reject() {
+    QDialog::reject();
+    // What was not applied is gone, as if the window had been built anew.
+    Form_Load();
+}
+
+void Orte::modal_zeigen() {
+    laden_wenn_noetig();
+    exec();
+}
+
+void Orte::Zeitzone_geaendert(int i) {
+    laden_wenn_noetig();
+    Zeile_anzeigen(i);
+    Aendern();
+}
+
+void Orte::Namen_abgewiesen() {
+    hinweis_->setText(QString::fromUtf8(HINWEIS_NAME));
+    QApplication::beep();
+}
+
+} // namespace kel

@@ -1,0 +1,117 @@
+#pragma once
+// The places dialog: ten places with name, coordinates and time zone, the
+// choice of the place the clock uses, applied or discarded as a whole. The
+// one instance lives for the whole run and keeps the rows' zone status in
+// the application object, where the clock reads the selected row's offset.
+#include <QDialog>
+#include <array>
+
+#include "app/Anwendung.h"
+#include "app/Fenster.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace kel {
+
+class Orte : public QDialog, public Ortsfenster {
+    Q_OBJECT
+public:
+    explicit Orte(Anwendung& anwendung, QWidget* parent = nullptr);
+
+    // What the other windows ask of the dialog.
+    void Ruecksetzen_Click() override;
+    void modal_zeigen() override;
+    void Zeitzone_geaendert(int i) override;
+    void Zeilen_auswerten() override;
+
+    // Loading: zone count, selection and the rows from the applied place
+    // list. Runs by itself on the first use; closing the window runs it again.
+    void Form_Load();
+
+    // The buttons.
+    void Command1_Click();
+    void Hilfe_Click();
+    void Uebernehmen_Click();
+    void ok_Click();
+
+    // The row whose option button was chosen last; applying makes it Ortsnummer.
+    int Ortswahl() const { return Ortswahl_; }
+    bool dezimal_anzeigen() const { return dezimal_anzeigen_; }
+
+    // Row controls, i = 1..10.
+    QRadioButton* Option1(int i) const { return zeile(i).option; }
+    QLineEdit* Ortsname(int i) const { return zeile(i).name; }
+    QLineEdit* Ortslaenge(int i) const { return zeile(i).laenge; }
+    QLineEdit* Ortsbreite(int i) const { return zeile(i).breite; }
+    QLabel* Zeitzonenname(int i) const { return zeile(i).zonenname; }
+    QSpinBox* Pointer(int i) const { return zeile(i).pointer; }
+    QLabel* Zeitoffset(int i) const { return zeile(i).offset; }
+    QLabel* Sommerdatum(int i) const { return zeile(i).sommer; }
+    QLabel* Winterdatum(int i) const { return zeile(i).winter; }
+    QLabel* Zeitzonenanzahl() const { return zeitzonenanzahl_; }
+    QLabel* Hinweis() const { return hinweis_; }
+    QPushButton* Knopf_Winkeldarstellung() const { return command1_; }
+    QPushButton* Knopf_Hilfe() const { return hilfe_; }
+    QPushButton* Knopf_Uebernehmen() const { return uebernehmen_; }
+    QPushButton* Knopf_Ruecksetzen() const { return ruecksetzen_; }
+    QPushButton* Knopf_ok() const { return ok_; }
+
+public slots:
+    // Esc and the window's close button: the unapplied edits are dropped and
+    // the rows reloaded from the place list at once.
+    void reject() override;
+
+private:
+    struct Zeile {
+        QRadioButton* option = nullptr;
+        QLineEdit* name = nullptr;
+        QLineEdit* laenge = nullptr;
+        QLineEdit* breite = nullptr;
+        QLabel* zonenname = nullptr;
+        QSpinBox* pointer = nullptr;
+        QLabel* offset = nullptr;
+        QLabel* sommer = nullptr;
+        QLabel* winter = nullptr;
+    };
+    const Zeile& zeile(int i) const { return zeilen_.at(static_cast<std::size_t>(i - 1)); }
+
+    void aufbauen();
+    void laden_wenn_noetig();
+
+    // Edits are pending: apply and reset possible, ok not.
+    void Aendern();
+    void sauber();
+    void Pointer_Change(int i);
+    void Option1_Click(int i);
+    // Sets row i's zone number; a change runs Pointer_Change.
+    void Zonennummer_setzen(int i, long nummer);
+    // Row i's name, coordinates and zone number from the applied place list.
+    void Zeile_fuellen(int i);
+    // Row i's status labels from the zone status; a changed offset text
+    // counts as an edit.
+    void Zeile_anzeigen(int i);
+    void Namen_abgewiesen();
+
+    Anwendung& a_;
+    Anwendungszustand& z_;
+    std::array<Zeile, 10> zeilen_{};
+    QButtonGroup* auswahl_ = nullptr;
+    QLabel* zeitzonenanzahl_ = nullptr;
+    QLabel* hinweis_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* hilfe_ = nullptr;
+    QPushButton* uebernehmen_ = nullptr;
+    QPushButton* ruecksetzen_ = nullptr;
+    QPushButton* ok_ = nullptr;
+
+    int Ortswahl_ = 0;
+    bool dezimal_anzeigen_ = false;
+    bool geladen_ = false;
+};
+
+} // namespace kel
