@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <ostream>
 
@@ -14,6 +15,7 @@
 #include "files/Meldungen.h"
 #include "files/Zeitzonendatei.h"
 #include "places/Ortszeilen.h"
+#include "pictures/Sonnenbild.h"
 
 namespace kel {
 
@@ -203,6 +205,17 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
     liste.emplace_back("Zeitoffset", status.offset_text);
     liste.emplace_back("Sommerdatum", status.sommerdatum);
     liste.emplace_back("Winterdatum", status.winterdatum);
+    // The sun picture's values as its labels show them; empty should the
+    // computation fault.
+    Sonnenwerte sonne;
+    try {
+        sonne = Sonnenwerte_Text(Ahnert(jd), g);
+    } catch (const std::exception&) {
+    }
+    liste.emplace_back("Sonnenbild.Wert(4)", sonne.B0);
+    liste.emplace_back("Sonnenbild.Wert(5)", sonne.P);
+    liste.emplace_back("Sonnenbild.Wert(6)", sonne.L0);
+    liste.emplace_back("Sonnenbild.Wert(7)", sonne.Rotation);
 
     if (o.json) {
         aus << "{";
