@@ -9,11 +9,13 @@
 #include "app/Takt.h"
 #include "app/text/Namen.h"
 #include "app/Zustand.h"
+#include "astro/Rechenfehler.h"
 #include "calendar/Kalender.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
 #include "files/Zeitzonendatei.h"
 #include "places/Ortszeilen.h"
+#include "pictures/Sonnenbild.h"
 
 namespace kel {
 
@@ -206,6 +208,17 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
     liste.emplace_back("Zeitoffset", status.offset_text);
     liste.emplace_back("Sommerdatum", status.sommerdatum);
     liste.emplace_back("Winterdatum", status.winterdatum);
+    // The sun picture's values as its labels show them; empty should the
+    // computation fault.
+    Sonnenwerte sonne;
+    try {
+        sonne = Sonnenwerte_Text(Ahnert(jd), g);
+    } catch (const Rechenfehler&) {
+    }
+    liste.emplace_back("Sonnenbild.Wert(4)", sonne.B0);
+    liste.emplace_back("Sonnenbild.Wert(5)", sonne.P);
+    liste.emplace_back("Sonnenbild.Wert(6)", sonne.L0);
+    liste.emplace_back("Sonnenbild.Wert(7)", sonne.Rotation);
 
     if (o.json) {
         aus << "{";

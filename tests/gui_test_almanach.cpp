@@ -50,12 +50,13 @@ TEST(AlmanachProgramm, JsonHatGenauDieSchluessel) {
     ASSERT_TRUE(doc.isObject());
     QStringList erwartet;
     for (const auto& [name, mitglied] : Feldliste()) erwartet << QString::fromUtf8(name);
-    erwartet << "Zeitoffset" << "Sommerdatum" << "Winterdatum";
+    erwartet << "Zeitoffset" << "Sommerdatum" << "Winterdatum" << "Sonnenbild.Wert(4)" << "Sonnenbild.Wert(5)"
+             << "Sonnenbild.Wert(6)" << "Sonnenbild.Wert(7)";
     QStringList bekommen = doc.object().keys();
     erwartet.sort();
     bekommen.sort();
     EXPECT_EQ(bekommen, erwartet);
-    EXPECT_EQ(erwartet.size(), 51);
+    EXPECT_EQ(erwartet.size(), 55);
     EXPECT_EQ(doc.object()["Julianisches_Datum"].toString(), "2453502,50000");
     EXPECT_EQ(doc.object()["Ortsbezeichnung"].toString(), "Greenwich");
     // Only the settings file is missing: the zone file was read.

@@ -54,12 +54,13 @@ TEST_F(AlmanachTest, ZeigtDieWerteWieDieUhr) {
     EXPECT_EQ(wert("Julianisches_Datum"), "2453502,08410");
     EXPECT_EQ(wert("Länge"), "-13°24'00''");
     EXPECT_EQ(wert("Osterdatum"), "27. Mär 2005");
-    // Every line is "Name: Text", the fields in the window's order, the zone status last.
+    // Every line is "Name: Text", the fields in the window's order, then the
+    // zone status, then the sun picture's values.
     std::istringstream s(aus_.str());
     std::string erste;
     std::getline(s, erste);
     EXPECT_EQ(erste.rfind("Ortszeit: ", 0), 0u);
-    EXPECT_EQ(aus_.str().substr(aus_.str().rfind("Winterdatum: ")), "Winterdatum: So 30.10.2005 03:00\n");
+    EXPECT_NE(aus_.str().find("\nWinterdatum: So 30.10.2005 03:00\nSonnenbild.Wert(4): "), std::string::npos);
 }
 
 TEST_F(AlmanachTest, OptionenUndEnglisch) {
@@ -117,6 +118,30 @@ TEST_F(AlmanachTest, DateifehlerGehenNachStderrUndDieStandardwerteBleiben) {
 TEST_F(AlmanachTest, JsonMaskiertZeichen) {
     ASSERT_EQ(lauf({"--jd", "2453502", "--json", "--ortsname", "a\"b\\c\td\x1f"}), 0);
     EXPECT_NE(aus_.str().find("\"Ortsbezeichnung\": \"a\\\"b\\\\c\\u0009d\\u001f\""), std::string::npos) << aus_.str();
+}
+
+TEST_F(AlmanachTest, SonnenbildWerteAmEnde) {
+    ASSERT_EQ(lauf({"--jd", "2451545"}), 0) << fehler_.str();
+    EXPECT_EQ(wert("Sonnenbild.Wert(4)"), "-3,0149");
+    EXPECT_EQ(wert("Sonnenbild.Wert(5)"), "2,1344");
+    EXPECT_EQ(wert("Sonnenbild.Wert(6)"), "1,4501");
+    EXPECT_EQ(wert("Sonnenbild.Wert(7)"), "1957,995972");
+    // After the other keys, in this order.
+    const std::string text = aus_.str();
+    const auto sonne = text.find("\nSonnenbild.Wert(4): ");
+    ASSERT_NE(sonne, std::string::npos);
+    EXPECT_EQ(text.rfind("\nWinterdatum: ", sonne), text.rfind('\n', sonne - 1));
+    EXPECT_EQ(text.substr(sonne), "\nSonnenbild.Wert(4): -3,0149\nSonnenbild.Wert(5): 2,1344\n"
+                                  "Sonnenbild.Wert(6): 1,4501\nSonnenbild.Wert(7): 1957,995972\n");
+
+    ASSERT_EQ(lauf({"--jd", "2451545", "--json"}, Gebietsschema::englisch()), 0) << fehler_.str();
+    const std::string json = aus_.str();
+    const auto ende = json.find("\"Sonnenbild.Wert(4)\"");
+    ASSERT_NE(ende, std::string::npos) << json;
+    EXPECT_NE(json.find("\"Winterdatum\""), std::string::npos);
+    EXPECT_LT(json.find("\"Winterdatum\""), ende);
+    EXPECT_EQ(json.substr(ende), "\"Sonnenbild.Wert(4)\": \"-3.0149\",\n \"Sonnenbild.Wert(5)\": \"2.1344\",\n "
+                                 "\"Sonnenbild.Wert(6)\": \"1.4501\",\n \"Sonnenbild.Wert(7)\": \"1957.995972\"\n}\n");
 }
 
 TEST(AlmanachGebiet, AusDerUmgebung) {

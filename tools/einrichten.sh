@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
+pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
         libgtest-dev googletest libbenchmark-dev fonts-liberation tzdata
         python3 xvfb xauth locales)
 fehlend=()
