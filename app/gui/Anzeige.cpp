@@ -1,5 +1,7 @@
 #include "app/gui/Anzeige.h"
 
+#include "app/gui/Ressourcen.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
@@ -11,7 +13,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include "app/Start.h"
 #include "app/Steuerelemente.h"
 #include "app/gui/Masse.h"
+#include "app/gui/Meldungsfenster.h"
 #include "app/gui/Pfeiltasten.h"
 #include "app/gui/Systemgebiet.h"
 #include "app/text/Namen.h"
@@ -32,19 +34,6 @@
 namespace kel {
 
 namespace {
-
-class Meldungsfenster : public Meldungen {
-public:
-    explicit Meldungsfenster(QWidget* eltern) : eltern_(eltern) {}
-    void zeigen(const std::string& titel, const std::string& text) override {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(titel), QString::fromStdString(text),
-                        QMessageBox::Ok, eltern_);
-        box.exec();
-    }
-
-private:
-    QWidget* eltern_;
-};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -78,11 +67,11 @@ Anzeige::Anzeige(Anwendung& anwendung, std::function<double()> uhr, Meldungen* m
     : QMainWindow(parent), a_(anwendung), z_(anwendung.zustand),
       uhr_(uhr ? std::move(uhr) : std::function<double()>(Systemzeit_lesen)), meldungen_(meldungen) {
     if (!meldungen_) {
-        eigene_meldungen_ = std::make_unique<Meldungsfenster>(this);
+        eigene_meldungen_ = std::make_unique<Meldungsfenster>();
         meldungen_ = eigene_meldungen_.get();
     }
     setObjectName("Anzeige");
-    setWindowIcon(QIcon(":/icons/anzeige.svg"));
+    setWindowIcon(Fenstersymbol("Anzeige"));
     aufbauen();
     menue_aufbauen();
     connect(&timer_, &QTimer::timeout, this, &Anzeige::Timer1_Timer);
@@ -329,6 +318,7 @@ void Anzeige::Form_Load() {
     z_.Zonenoffset = 0;
     Zeitspeicher_setzen();
     if (a_.fenster.orte) a_.fenster.orte->Ruecksetzen_Click();
+    if (beschriftungen_aktion) beschriftungen_aktion();
     Beschriftungsquellen_lesen();
     z_.Zeitspeichernummer = 0;
     Ansicht_einstellen();
@@ -338,8 +328,8 @@ void Anzeige::Position_anwenden(const Fensterposition& pos) {
     if (!pos.gelesen) return;
     // A position that is not a finite number or lies on no screen (a monitor
     // unplugged since) is ignored: the window opens where the system puts it.
-    const double x = px_aus(pos.links, logicalDpiX());
-    const double y = px_aus(pos.oben, logicalDpiY());
+    const double x = std::round(px_aus_twips(pos.links, logicalDpiX()));
+    const double y = std::round(px_aus_twips(pos.oben, logicalDpiY()));
     if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6) return;
     const QPoint p(static_cast<int>(x), static_cast<int>(y));
     if (!QGuiApplication::screenAt(p + QPoint(20, 20))) return;
@@ -570,10 +560,14 @@ void Anzeige::Hilfe_Click() {
     if (a_.fenster.hilfe) a_.fenster.hilfe->zeigen(1);
 }
 
-bool Anzeige::speichern_Click() {
-    if (!speichern_aktion) return true;
-    const std::string fehler = speichern_aktion();
-    return fehler.empty();
+bool Anzeige::speichern_Click() { return !speichern_aktion || speichern_aktion(); }
+
+Fensterposition Anzeige::Position_twips() const {
+    Fensterposition p;
+    p.links = static_cast<float>(twips_aus_px(pos().x(), logicalDpiX()));
+    p.oben = static_cast<float>(twips_aus_px(pos().y(), logicalDpiY()));
+    p.gelesen = true;
+    return p;
 }
 
 void Anzeige::beenden_und_speichern_Click() {

@@ -68,8 +68,13 @@ public:
     // The colour the descriptive texts have now.
     QColor Textfarbe() const { return farbe_; }
 
-    // Called after a save: what went wrong, empty when it worked.
-    std::function<std::string()> speichern_aktion;
+    // Set by the composition root: writing the settings file (true when it
+    // worked), and applying the caption file to every window at start-up.
+    std::function<bool()> speichern_aktion;
+    std::function<void()> beschriftungen_aktion;
+
+    // The window's position in twips, as the settings file keeps it.
+    Fensterposition Position_twips() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,10 +1,13 @@
 #include "app/gui/Hilfefenster.h"
 
+#include "app/gui/Ressourcen.h"
+
+#include "app/gui/Meldungsfenster.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -18,16 +21,6 @@ namespace {
 constexpr const char* TITEL = "Hilfe zu Kelvara";
 constexpr const char* UNTERORDNER = "hilfe";
 
-class Meldungsfenster : public Meldungen {
-public:
-    void zeigen(const std::string& titel, const std::string& text) override {
-        // Over whatever window asked for help, so the box is not hidden behind it.
-        QMessageBox box(QMessageBox::Warning, QString::fromStdString(titel), QString::fromStdString(text),
-                        QMessageBox::Ok, QApplication::activeWindow());
-        box.exec();
-    }
-};
-
 } // namespace
 
 Hilfefenster::Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen* meldungen, QWidget* parent)
@@ -37,6 +30,7 @@ Hilfefenster::Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen*
         meldungen_ = eigene_meldungen_.get();
     }
     setObjectName("Hilfefenster");
+    setWindowIcon(Fenstersymbol("Hilfe"));
     setWindowTitle(QString::fromUtf8(TITEL));
     // An open help window must not keep the program alive once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -1,5 +1,7 @@
 #include "app/gui/Infofenster.h"
 
+#include "app/gui/Ressourcen.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -26,7 +28,7 @@ Infodialog::Infodialog(QWidget* parent) : QDialog(parent) {
     setObjectName("Infofenster");
     setWindowTitle("Info");
     // The icon is drawn separately; without it the window manager's default stands.
-    if (QFile::exists(":/icons/info.svg")) setWindowIcon(QIcon(":/icons/info.svg"));
+    setWindowIcon(Fenstersymbol("Infofenster"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     infotext_ = new QLabel(Text(), this);

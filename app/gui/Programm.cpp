@@ -3,9 +3,16 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "app/Start.h"
 #include "app/gui/Anzeige.h"
+#include "app/gui/Beschriftungen.h"
 #include "app/gui/Hilfefenster.h"
 #include "app/gui/Infofenster.h"
+#include "app/gui/Meldungsfenster.h"
+#include "pictures/gui/Mondbild.h"
+#include "pictures/gui/Sonnenbild.h"
+#include "places/gui/Orte.h"
+#include "timememory/gui/Zeitspeicher.h"
 
 namespace kel {
 
@@ -16,20 +23,58 @@ std::filesystem::path installierte_daten() {
 }
 } // namespace
 
-Programm::Programm(std::function<double()> uhr, Meldungen* meldungen) {
+Programm::Programm(std::function<double()> uhr, Meldungen* meldungen) : meldungen_(meldungen) {
+    if (!meldungen_) {
+        eigene_meldungen_ = std::make_unique<Meldungsfenster>();
+        meldungen_ = eigene_meldungen_.get();
+    }
     anwendung.zustand.Programmordner = QDir::currentPath().toStdString();
-    anzeige_ = std::make_unique<Anzeige>(anwendung, std::move(uhr), meldungen);
+    anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
     info_ = std::make_unique<Infodialog>(anzeige_.get());
     hilfe_ = std::make_unique<Hilfefenster>(
-        std::vector<std::filesystem::path>{anwendung.zustand.Programmordner, installierte_daten()}, meldungen);
+        std::vector<std::filesystem::path>{anwendung.zustand.Programmordner, installierte_daten()}, meldungen_);
+    orte_ = std::make_unique<Orte>(anwendung, anzeige_.get());
+    zeitspeicher_ = std::make_unique<Zeitspeicher>(anwendung, anzeige_.get(), uhr);
+    mondbild_ = std::make_unique<Mondbild>(anwendung);
+    sonnenbild_ = std::make_unique<Sonnenbild>(anwendung);
 
-    anwendung.fenster.haupt = anzeige_.get();
-    anwendung.fenster.info = info_.get();
-    anwendung.fenster.hilfe = hilfe_.get();
+    Fenster& f = anwendung.fenster;
+    f.haupt = anzeige_.get();
+    f.info = info_.get();
+    f.hilfe = hilfe_.get();
+    f.orte = orte_.get();
+    f.zeitspeicher = zeitspeicher_.get();
+    f.mondbild = mondbild_.get();
+    f.sonnenbild = sonnenbild_.get();
+
+    anzeige_->speichern_aktion = [this] { return speichern(); };
+    anzeige_->beschriftungen_aktion = [this] {
+        Beschriftungen_lesen(anwendung.zustand.Programmordner, fenster());
+    };
 }
 
 Programm::~Programm() = default;
 
+QList<QWidget*> Programm::fenster() const {
+    return {anzeige_.get(), orte_.get(), zeitspeicher_.get(), info_.get(),
+            hilfe_.get(),   mondbild_.get(), sonnenbild_.get()};
+}
+
 void Programm::starten() { anzeige_->Form_Load(); }
+
+bool Programm::speichern() {
+    Einstellungsdaten d = Einstellungen_aus(anwendung.zustand);
+    d.position = anzeige_->Position_twips();
+    const Speicherergebnis e = Einstellungen_schreiben(anwendung.zustand.Programmordner, d, anwendung.zustand.gebiet,
+                                                       anwendung.einstellungen_fehlerhaft);
+    if (!e.ok) {
+        meldungen_->zeigen(Schreibfehler_Titel(), Schreibfehler_Text(e));
+        return false;
+    }
+    // The rejected file is kept aside once; later saves replace the good file.
+    anwendung.einstellungen_fehlerhaft = false;
+    if (e.name_geaendert) meldungen_->zeigen(Namenhinweis_Titel(), Namenhinweis_Text());
+    return true;
+}
 
 } // namespace kel

@@ -1,18 +1,26 @@
 #pragma once
 // The composition root: creates every window of a run once, hands each the
-// application object and tells the application object where the windows are.
-// Nothing else creates windows.
+// application object and tells the application object where the windows
+// are. Nothing else creates windows, and no window knows another's class.
 #include <functional>
 #include <memory>
 
 #include "app/Anwendung.h"
 #include "files/Meldungen.h"
 
+#include <QList>
+
+class QWidget;
+
 namespace kel {
 
 class Anzeige;
 class Hilfefenster;
 class Infodialog;
+class Mondbild;
+class Orte;
+class Sonnenbild;
+class Zeitspeicher;
 
 class Programm {
 public:
@@ -22,15 +30,25 @@ public:
 
     // Start-up of the main window; the window is shown afterwards by the caller.
     void starten();
+    // Writes the settings file; a failure is reported and leaves the old file.
+    bool speichern();
 
     Anwendung anwendung;
     Anzeige& anzeige() { return *anzeige_; }
+    // Every top-level window of the run, main window first.
+    QList<QWidget*> fenster() const;
 
 private:
+    std::unique_ptr<Meldungen> eigene_meldungen_;
+    Meldungen* meldungen_;
     // Declared in the order of creation; destroyed in reverse, the main window last.
     std::unique_ptr<Anzeige> anzeige_;
     std::unique_ptr<Infodialog> info_;
     std::unique_ptr<Hilfefenster> hilfe_;
+    std::unique_ptr<Orte> orte_;
+    std::unique_ptr<Zeitspeicher> zeitspeicher_;
+    std::unique_ptr<Mondbild> mondbild_;
+    std::unique_ptr<Sonnenbild> sonnenbild_;
 };
 
 } // namespace kel

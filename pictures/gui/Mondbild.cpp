@@ -8,8 +8,8 @@
 
 #include "astro/Phasen.h"
 #include "pictures/Bildquadrat.h"
-#include "pictures/gui/Ressourcen.h"
-#include "pictures/gui/Twips.h"
+#include "app/gui/Ressourcen.h"
+#include "app/gui/Masse.h"
 
 namespace kel {
 
@@ -33,10 +33,10 @@ double skala(const QPainter& p) {
 } // namespace
 
 Mondbild::Mondbild(Anwendung& anwendung, QWidget* parent) : QWidget(parent, Qt::Window), a_(anwendung) {
-    Bildressourcen_laden();
+    Ressourcen_laden();
     setObjectName("Mondbild");
     setWindowTitle("Mondbild");
-    setWindowIcon(QIcon(":/icons/Mondbild.svg"));
+    setWindowIcon(Fenstersymbol("Mondbild"));
     // Everything is painted here, the photograph too: a child holding it
     // would cover the shadow.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "pictures/Bildquadrat.h"
-#include "pictures/gui/Ressourcen.h"
-#include "pictures/gui/Twips.h"
+#include "app/gui/Ressourcen.h"
+#include "app/gui/Masse.h"
 
 namespace kel {
 
@@ -70,10 +70,9 @@ double skala(const QPainter& p) {
 } // namespace
 
 Sonnenbild::Sonnenbild(Anwendung& anwendung, QWidget* parent) : QWidget(parent, Qt::Window), a_(anwendung) {
-    Bildressourcen_laden();
     setObjectName("Sonnenbild");
     setWindowTitle("Sonnenbild");
-    setWindowIcon(QIcon(":/icons/Sonnenbild.svg"));
+    setWindowIcon(Fenstersymbol("Sonnenbild"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     const Twipsmass m(*this);
     QFont schrift("Arial");

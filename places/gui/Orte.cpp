@@ -1,5 +1,7 @@
 #include "places/gui/Orte.h"
 
+#include "app/gui/Ressourcen.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
@@ -89,7 +91,7 @@ Orte::Orte(Anwendung& anwendung, QWidget* parent)
     : QDialog(parent), a_(anwendung), z_(anwendung.zustand) {
     setObjectName("Orte");
     setWindowTitle(QString::fromUtf8("Orte eingeben und auswählen"));
-    if (QFile::exists(":/icons/orte.svg")) setWindowIcon(QIcon(":/icons/orte.svg"));
+    setWindowIcon(Fenstersymbol("Orte"));
     setModal(true);
     aufbauen();
     sauber();

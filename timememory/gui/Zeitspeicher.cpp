@@ -1,5 +1,7 @@
 #include "timememory/gui/Zeitspeicher.h"
 
+#include "app/gui/Ressourcen.h"
+
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QEvent>
@@ -172,6 +174,7 @@ Zeitspeicher::Zeitspeicher(Anwendung& anwendung, QWidget* parent, std::function<
         uhr_ = [] { return Systemzeit_JD(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0); };
     }
     setObjectName("Zeitspeicher");
+    setWindowIcon(Fenstersymbol("Zeitspeicher"));
     setWindowTitle(QString::fromUtf8("Zeitspeicher ändern"));
     setModal(true);
     aufbauen();
