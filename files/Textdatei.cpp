@@ -141,10 +141,19 @@ std::string UTF8_bereinigen(std::string_view text) {
 } // namespace
 
 std::optional<std::vector<std::string>> Zeilen_lesen(const std::filesystem::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) return std::nullopt;
-    std::string inhalt{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-    if (ein.bad()) return std::nullopt;
+    // Only a regular file (or a link to one) is a data file: a folder of that
+    // name cannot be read and counts as missing.
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(datei, fehler)) return std::nullopt;
+    std::string inhalt;
+    try {
+        std::ifstream ein(datei, std::ios::binary);
+        if (!ein) return std::nullopt;
+        inhalt.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+        if (ein.bad()) return std::nullopt;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
 
     static constexpr std::string_view BOM = "\xEF\xBB\xBF";
     bool utf8 = false;

@@ -1,0 +1,172 @@
+// The whole program as the composition root builds it: start-up in a
+// program folder, saving and restarting, the caption file, ending.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/gui/Anzeige.h"
+#include "app/gui/Programm.h"
+#include "files/Meldungen.h"
+
+namespace kel {
+namespace {
+
+class ProgrammTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.isValid());
+        vorher_ = QDir::currentPath();
+        QDir::setCurrent(ordner_.path());
+        ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.dat", ordner_.filePath("Kelvara.dat")));
+    }
+    void TearDown() override { QDir::setCurrent(vorher_); }
+
+    std::unique_ptr<Programm> starten() {
+        meldungen_.liste.clear();
+        auto p = std::make_unique<Programm>([this] { return jetzt_; }, &meldungen_);
+        p->starten();
+        return p;
+    }
+    QByteArray lesen(const QString& name) {
+        QFile f(ordner_.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void schreiben(const QString& name, const QByteArray& inhalt) {
+        QFile f(ordner_.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+
+    QTemporaryDir ordner_;
+    QString vorher_;
+    Meldungssammler meldungen_;
+    double jetzt_ = 2453502.25; // 2005-05-13 18:00 UT
+};
+
+// A new user: one message for the missing settings, then a save, a restart
+// and everything is back without a message.
+TEST_F(ProgrammTest, SpeichernUndNeustartBringenAllesZurueck) {
+    {
+        auto p = starten();
+        ASSERT_EQ(meldungen_.liste.size(), 1u);
+        EXPECT_EQ(meldungen_.liste[0].first, "Fehler beim Lesen der Datei Kelvara.ini");
+        Anwendungszustand& z = p->anwendung.zustand;
+        z.Ort(2) = {"Bad Tölz", "47,7666666666667", "-11,55", "209"};
+        z.Ortsnummer = 2;
+        z.Zeitpunkt(4) = {2451545.25, "Jahrtausend", 'J'};
+        p->anzeige().Menuepunkt("dezimal")->trigger();
+        p->anzeige().Menuepunkt("julianisch")->trigger();
+        p->anzeige().Menuepunkt("Phasenwinkel")->trigger();
+        p->anzeige().move(123, 77);
+        p->anzeige().Menuepunkt("speichern")->trigger();
+        EXPECT_EQ(meldungen_.liste.size(), 1u);
+    }
+    const QByteArray datei = lesen("Kelvara.ini");
+    EXPECT_TRUE(datei.contains("Ort2=Bad T\xf6lz;-11.55; 47.7666666666667;209\r\n")) << datei.toStdString();
+    EXPECT_TRUE(datei.contains(QByteArray("Zeitpunkt1= 0;;\0\r\n", 18)));
+
+    auto p = starten();
+    EXPECT_TRUE(meldungen_.liste.empty());
+    const Anwendungszustand& z = p->anwendung.zustand;
+    EXPECT_EQ(z.Ortsnummer, 2);
+    EXPECT_EQ(z.Ort(2).Name, "Bad Tölz");
+    EXPECT_EQ(z.Zeitpunkt(4), (Zeitpunktdaten{2451545.25, "Jahrtausend", 'J'}));
+    EXPECT_EQ(z.Winkeldarstellung, "dezimal");
+    EXPECT_EQ(z.Kalenderdarstellung, "julianisch");
+    EXPECT_EQ(z.Mondphasendarstellung, "Winkel");
+    EXPECT_EQ(p->anzeige().Feld("Ortsbezeichnung")->text(), QString::fromUtf8("Bad Tölz"));
+    EXPECT_EQ(p->anzeige().Rahmen(13)->title(), "MESZ");
+    EXPECT_EQ(p->anzeige().pos(), QPoint(123, 77));
+}
+
+// A failed save says so, keeps the old file and keeps the program open.
+TEST_F(ProgrammTest, MisslungenesSpeichernMeldetUndBeendetNicht) {
+    QDir(ordner_.path()).mkdir("Kelvara.ini"); // a folder where the file should be
+    auto p = starten();
+    p->anzeige().show();
+    meldungen_.liste.clear();
+    bool beendet = false;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { beendet = true; });
+    p->anzeige().Menuepunkt("beenden_und_speichern")->trigger();
+    ASSERT_EQ(meldungen_.liste.size(), 1u);
+    EXPECT_EQ(meldungen_.liste[0].first, "Fehler beim Schreiben der Datei Kelvara.ini");
+    EXPECT_TRUE(p->anzeige().isVisible());
+    EXPECT_TRUE(p->anzeige().Timer1().isActive());
+    EXPECT_TRUE(QFileInfo(ordner_.filePath("Kelvara.ini")).isDir());
+    EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // Kelvara.dat alone
+    EXPECT_FALSE(beendet);
+}
+
+// A file the start-up rejected is kept aside before the first save replaces it.
+TEST_F(ProgrammTest, AbgelehnteDateiBleibtErhalten) {
+    const QByteArray kaputt = "Ortsauswahl=abc\r\nOrt1=Berlin;-13.4;52.5;209\r\n";
+    schreiben("Kelvara.ini", kaputt);
+    auto p = starten();
+    ASSERT_EQ(meldungen_.liste.size(), 1u);
+    EXPECT_EQ(p->anwendung.zustand.Ort(1).Name, "Greenwich");
+    ASSERT_TRUE(p->speichern());
+    EXPECT_EQ(lesen("Kelvara.ini.fehlerhaft"), kaputt);
+    EXPECT_TRUE(lesen("Kelvara.ini").startsWith("Position links="));
+}
+
+TEST_F(ProgrammTest, BeschriftungsdateiErreichtAlleFenster) {
+    schreiben("Kelvara.txt", "* comment=ignored\r\n&Ort=&Place\r\nOrt=Location\r\nTag=Day\r\n"
+                             "Aufgang=A\r\nA=Rise\r\nUniversalzeit Gregorianisch=UT Gregorian\r\n");
+    auto p = starten();
+    Anzeige& a = p->anzeige();
+    EXPECT_EQ(a.Menuepunkt("Ort")->text(), "&Place");
+    EXPECT_EQ(a.Rahmen(10)->title(), "Location");
+    EXPECT_EQ(a.Beschriftung(0)->text(), "Rise"); // A=B, then B=C
+    EXPECT_EQ(a.Beschriftung(14)->text(), "Day");
+    int tage = 0;
+    for (QWidget* w : p->fenster())
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text() == "Day") ++tage;
+    EXPECT_GE(tage, 2); // the time machine and the time-memory dialog
+    // A caption source of the tick: the frame caption follows at once.
+    EXPECT_EQ(a.Rahmen(20)->title(), "UT Gregorian");
+}
+
+TEST_F(ProgrammTest, EnglischeBeschriftungenFuerJedesFenster) {
+    ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.en.txt", ordner_.filePath("Kelvara.txt")));
+    auto p = starten();
+    Anzeige& a = p->anzeige();
+    EXPECT_EQ(a.Menue("Datei")->title(), "&File");
+    EXPECT_EQ(a.Rahmen(30)->title(), "Sun (geocentric)");
+    // No German caption is left on a visible control of any window.
+    const QStringList deutsch = {"Ort", "Aufgang", "Untergang", "Zeitmaschine", "jetzt", "Übernehmen",
+                                 "Rücksetzen", "Winkeldarstellung", "Kalendertyp", "schließen", "Monddatum"};
+    for (QWidget* w : p->fenster()) {
+        for (QObject* o : w->findChildren<QObject*>()) {
+            QString text;
+            if (auto* l = qobject_cast<QLabel*>(o)) text = l->text();
+            if (auto* r = qobject_cast<QGroupBox*>(o)) text = r->title();
+            if (auto* k = qobject_cast<QAbstractButton*>(o)) text = k->text();
+            EXPECT_FALSE(deutsch.contains(text)) << w->objectName().toStdString() << "/"
+                                                 << o->objectName().toStdString() << ": " << text.toStdString();
+        }
+    }
+    // The English captions fit their controls too.
+    for (QWidget* w : p->fenster()) {
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (l->window() != w || l->isHidden() || l->text().isEmpty() || l->text().contains('\n')) continue;
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                << l->objectName().toStdString() << ": " << l->text().toStdString();
+        }
+    }
+    const QString ziel = QDir(QCoreApplication::applicationDirPath()).filePath("anzeige_englisch.png");
+    a.grab().save(ziel);
+}
+
+} // namespace
+} // namespace kel
