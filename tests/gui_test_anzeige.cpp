@@ -32,6 +32,20 @@ struct Bildzaehler : Sonnenbildfenster, Mondbildfenster {
     int gezeigt = 0, ahnert = 0, schatten = 0;
 };
 
+// Help and info only record what they were asked, and whether the main
+// window still stayed on top at that moment.
+struct Dialogzeuge : Hilfe, Infofenster, Ortsfenster {
+    explicit Dialogzeuge(Anzeige*& a) : a_(a) {}
+    void zeigen(int t) override { themen.push_back(t); }
+    void modal_zeigen() override { oben_beim_oeffnen.push_back(a_->im_Vordergrund()); }
+    void Ruecksetzen_Click() override { ++rueckgesetzt; }
+    void Zeitzone_geaendert(int) override {}
+    Anzeige*& a_;
+    std::vector<int> themen;
+    std::vector<bool> oben_beim_oeffnen;
+    int rueckgesetzt = 0;
+};
+
 // Each test starts the clock in an empty program folder of its own.
 class AnzeigeTest : public ::testing::Test {
 protected:
@@ -285,6 +299,30 @@ TEST_F(AnzeigeTest, RahmenklickOeffnetSonnenOderMondbild) {
     // The rare update has the pictures redrawn.
     EXPECT_GT(sonne_.ahnert, 0);
     EXPECT_GT(mond_.schatten, 0);
+}
+
+// Help opens at topic 1; the modal dialogs open with the window released
+// from the top, and the user's choice is restored afterwards.
+TEST_F(AnzeigeTest, HilfeInfoUndOrtAusDemMenue) {
+    Anzeige* roh = nullptr;
+    Dialogzeuge zeuge(roh);
+    anwendung_.fenster.hilfe = &zeuge;
+    anwendung_.fenster.info = &zeuge;
+    ini("immer im Vordergrund=ja\r\n");
+    auto a = starten();
+    anwendung_.fenster.orte = &zeuge;
+    roh = a.get();
+    a->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(a.get()));
+    ASSERT_TRUE(a->im_Vordergrund());
+    a->Menuepunkt("Hilfe")->trigger();
+    EXPECT_EQ(zeuge.themen, std::vector<int>{1});
+    a->Menuepunkt("Info")->trigger();
+    a->Menuepunkt("Ort")->trigger();
+    EXPECT_EQ(zeuge.oben_beim_oeffnen, (std::vector<bool>{false, false}));
+    EXPECT_EQ(zeuge.rueckgesetzt, 1); // the places dialog is reset before it opens
+    EXPECT_TRUE(a->im_Vordergrund());
+    EXPECT_EQ(anwendung_.zustand.Vordergrund, "ja");
 }
 
 // Captions and typical values fit their controls at the current scale; the
