@@ -8,13 +8,17 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app/gui/Anzeige.h"
+#include "app/gui/Pfeiltasten.h"
+#include "timememory/gui/Zeitspeicher.h"
 #include "app/gui/Programm.h"
 #include "files/Meldungen.h"
 
@@ -117,6 +121,48 @@ TEST_F(ProgrammTest, AbgelehnteDateiBleibtErhalten) {
     ASSERT_TRUE(p->speichern());
     EXPECT_EQ(lesen("Kelvara.ini.fehlerhaft"), kaputt);
     EXPECT_TRUE(lesen("Kelvara.ini").startsWith("Position links="));
+}
+
+// A user stores an instant, steps it by a month, edits it in the dialog,
+// saves, restarts and finds it again.
+TEST_F(ProgrammTest, ZeitspeicherBearbeitenSpeichernWiederfinden) {
+    {
+        auto p = starten();
+        Anzeige& a = p->anzeige();
+        a.show();
+        a.Option1(2)->click();
+        EXPECT_FALSE(a.Timer1().isActive());
+        // Slot 2 was never set: open the dialog, take the present instant, name it.
+        QPushButton* aendern = a.findChild<QPushButton*>(QString::fromUtf8("Zeitspeicher_ändern"));
+        ASSERT_TRUE(aendern && aendern->isVisible());
+        auto* dialog = qobject_cast<Zeitspeicher*>(p->fenster()[2]);
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, dialog, [dialog] {
+            dialog->jetzt_Knopf()->click();
+            dialog->Kalendertyp(1)->click(); // Gregorian
+            dialog->Zeitspeichername()->setText("Treffen");
+            dialog->Daten_setzen(2, "2005");
+            dialog->Daten_setzen(1, "1");
+            dialog->Daten_setzen(0, "31");
+            dialog->close();
+        });
+        aendern->click();
+        EXPECT_EQ(p->anwendung.zustand.Zeitpunkt(2).Name, "Treffen");
+        EXPECT_TRUE(a.Feld("UTC")->text().contains("31. Jan 2005")) << a.Feld("UTC")->text().toStdString();
+        // A month up from 31 January is 3 March.
+        a.findChild<Pfeiltasten*>(QString::fromUtf8("Zeitveränderung(4)"))->hoch()->click();
+        EXPECT_TRUE(a.Feld("UTC")->text().contains("3. Mär 2005")) << a.Feld("UTC")->text().toStdString();
+        EXPECT_EQ(a.Rahmen(20)->title(), "Universalzeit Gregorianisch (G)");
+        a.Menuepunkt("speichern")->trigger();
+        EXPECT_TRUE(meldungen_.liste.size() == 1u); // only the missing file at the first start
+    }
+    auto p = starten();
+    EXPECT_TRUE(meldungen_.liste.empty());
+    const Zeitpunktdaten& zp = p->anwendung.zustand.Zeitpunkt(2);
+    EXPECT_EQ(zp.Name, "Treffen");
+    EXPECT_EQ(zp.Kalender, 'G');
+    p->anzeige().Option1(2)->click();
+    EXPECT_TRUE(p->anzeige().Feld("UTC")->text().contains("3. Mär 2005")) << p->anzeige().Feld("UTC")->text().toStdString();
 }
 
 TEST_F(ProgrammTest, BeschriftungsdateiErreichtAlleFenster) {
