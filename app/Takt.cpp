@@ -79,7 +79,8 @@ Datum Datum_der_Uhrzeit(double jd, bool gregorianisch) {
     return Datum_aus_JD(jd + SPIELRAUM, gregorianisch);
 }
 
-// 3.8 step 1: the time of day of the instant, rounded to the second, is a full minute.
+// The time of day of the instant, rounded to the second, is a full minute:
+// the tick re-evaluates the selected place's zone only then.
 bool volle_minute(double jd) {
     const double bruch = jd + 0.5 - std::floor(jd + 0.5);
     return std::llround(bruch * 86400) % 60 == 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Bauangaben.h"
 #include "app/text/Muster.h"
 #include "calendar/Zeitpunkt.h"
 #include "places/Ort.h"
@@ -14,7 +15,6 @@
 namespace kel {
 
 inline constexpr const char* PRODUKTNAME = "Kelvara";
-inline constexpr const char* VERSION = "2.0.6";
 
 struct Anwendungszustand {
     std::string Programmordner;

@@ -38,8 +38,9 @@ void teilen(const std::string& zeile, std::string& schl, std::string& wert) {
 // A position beyond the single's range becomes infinite (the window then
 // ignores it) instead of an undefined conversion.
 float als_single(double x) {
-    if (x > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-    if (x < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    constexpr double groesste = static_cast<double>(std::numeric_limits<float>::max());
+    if (x > groesste) return std::numeric_limits<float>::infinity();
+    if (x < -groesste) return -std::numeric_limits<float>::infinity();
     return static_cast<float>(x);
 }
 

@@ -11,6 +11,7 @@
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
 #include "places/Ortszeilen.h"
+#include "tests/support/Zonen.h"
 
 namespace kel {
 namespace {
@@ -43,10 +44,11 @@ TEST(ZonenDatei, MitgelieferteDateiIstVollstaendig) {
     const auto berlin = std::find_if(tabelle.begin(), tabelle.end(),
                                      [](const Zeitzonendaten& z) { return z.Zonenkennung == "Europe/Berlin"; });
     ASSERT_NE(berlin, tabelle.end());
-    std::string zeile = "Europe/Berlin;MEZ;-60;10;0;5;3;0;MESZ;-60;3;0;5;2;0";
+    std::string zeile = testhilfe::MITTELEUROPA_ZEILE;
     Zeitzonendaten erwartet;
     ASSERT_TRUE(Zeitzone_zerlegen(zeile, erwartet, Gebietsschema::deutsch()));
     EXPECT_EQ(*berlin, erwartet);
+    EXPECT_EQ(erwartet, testhilfe::Mitteleuropa()); // the tests' two spellings of the zone agree
 }
 
 // The offsets the tz database gives around every switch of ten years, for
@@ -62,7 +64,7 @@ TEST(ZonenDatei, StimmtMitDerZeitzonendatenbankUeberein) {
     for (std::size_t i = 0; i < s.Zeitzonen.size(); ++i)
         nummer[s.Zeitzonen[i].Zonenkennung] = static_cast<long>(i + 1);
 
-    const auto zeilen = Zeilen_lesen(std::string(KELVARA_DATA_DIR) + "/../tests/daten/zonen_referenz.txt");
+    const auto zeilen = Zeilen_lesen(std::string(KELVARA_TEST_DATA_DIR) + "/zonen_referenz.txt");
     ASSERT_TRUE(zeilen.has_value());
     std::map<std::string, int> geprueft;
     std::map<std::string, std::set<float>> gesehen;

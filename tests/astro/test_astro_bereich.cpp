@@ -13,6 +13,7 @@
 #include "astro/Sonne.h"
 #include "astro/Transformation.h"
 #include "astro/Zeit.h"
+#include "tests/support/Uhrzeit.h"
 
 namespace kel {
 namespace {
@@ -58,14 +59,7 @@ TEST(AstroBereich, SuchenEndenUeberall) {
     }
 }
 
-// Seconds of a "hh:mm:ss" text, or -1.
-int sekunden(const std::string& s) {
-    if (s.size() != 8 || s[2] != ':' || s[5] != ':') return -1;
-    for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
-        if (s[i] < '0' || s[i] > '9') return -1;
-    const int h = std::stoi(s.substr(0, 2)), m = std::stoi(s.substr(3, 2)), sek = std::stoi(s.substr(6, 2));
-    return h <= 23 && m <= 59 && sek <= 59 ? h * 3600 + m * 60 + sek : -1;
-}
+using testhilfe::Uhrzeit_Sekunden;
 
 // Altitude (or, for the meridian, hour angle) less its target at a clock
 // time, and how far it moves in a second.
@@ -107,7 +101,7 @@ TEST(AstroBereich, AufUntergangEndetUeberall) {
                 for (double breite : breiten) {
                     const std::string text = Auf_Untergang(ereignis, sonne ? "Sonne" : "Mond", laenge, breite, jd0, h0, zone);
                     if (text == "nicht" || text == "immer" || text == "nie") continue;
-                    const int s = sekunden(text);
+                    const int s = Uhrzeit_Sekunden(text);
                     ASSERT_GE(s, 0) << text;
                     ++zeiten;
                     // The altitude is h0 (the hour angle 0) within two

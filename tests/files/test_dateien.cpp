@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +17,8 @@
 #include "files/Meldungen.h"
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
+#include "tests/support/Tempordner.h"
+#include "tests/support/Zonen.h"
 
 namespace kel {
 namespace {
@@ -37,24 +39,10 @@ const std::string FEHLERHAFT =
 // A fresh, empty folder per test, removed afterwards.
 class Ordner : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        pfad = fs::temp_directory_path() /
-               ("kelvara_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                std::to_string(std::random_device{}()));
-        fs::remove_all(pfad);
-        fs::create_directories(pfad);
-    }
-    void TearDown() override { fs::remove_all(pfad); }
-
-    void schreiben(const std::string& name, const std::string& bytes) {
-        std::ofstream(pfad / name, std::ios::binary) << bytes;
-    }
-    std::string lesen(const std::string& name) {
-        std::ifstream ein(pfad / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-    }
-    fs::path pfad;
+    void schreiben(const std::string& name, const std::string& bytes) { ordner.schreiben(name, bytes); }
+    std::string lesen(const std::string& name) { return ordner.lesen(name); }
+    testhilfe::Tempordner ordner{"dateien"};
+    const fs::path pfad = ordner.pfad();
 };
 
 TEST(DateiFelder, Feld) {
@@ -129,7 +117,7 @@ TEST(DateiFelder, ZeitzoneZerlegenFeldfolge) {
 
 using DateiZeitzonen = Ordner;
 
-const char* BERLIN = "Europe/Berlin;MEZ;-60;10;0;5;3;0;MESZ;-60;3;0;5;2;0";
+const char* BERLIN = testhilfe::MITTELEUROPA_ZEILE;
 const char* LONDON = "Europe/London;WEZ;0;10;0;5;2;0;WESZ;-60;3;0;5;1;0";
 const char* KOLKATA = "Asia/Kolkata;IST;-330;0;0;0;0;0;;0;0;0;0;0;0";
 

@@ -13,21 +13,14 @@
 #include "astro/Transformation.h"
 #include "astro/Zeit.h"
 #include "calendar/Kalender.h"
+#include "tests/support/Uhrzeit.h"
 
 namespace kel {
 namespace {
 
 constexpr double H0_SONNE = -0.83333, H0_MOND = 0.13333;
 
-// Seconds of a "hh:mm:ss" text, or -1 when the text is no clock time.
-int sekunden(const std::string& s) {
-    if (s.size() != 8 || s[2] != ':' || s[5] != ':') return -1;
-    for (int i : {0, 1, 3, 4, 6, 7})
-        if (s[static_cast<std::size_t>(i)] < '0' || s[static_cast<std::size_t>(i)] > '9') return -1;
-    const int h = std::stoi(s.substr(0, 2)), m = std::stoi(s.substr(3, 2)), sek = std::stoi(s.substr(6, 2));
-    if (h > 23 || m > 59 || sek > 59) return -1;
-    return h * 3600 + m * 60 + sek;
-}
+using testhilfe::Uhrzeit_Sekunden;
 
 // Start of the local day that holds the universal instant `jd`.
 double tagesanfang(double jd, double zone) { return std::floor(jd + 0.5 + zone) - 0.5; }
@@ -52,7 +45,7 @@ struct Ort { double laenge, breite, zone; };
 // body's motion. "00:00:00" may mean either end of the day.
 ::testing::AssertionResult stimmt(const std::string& text, const std::string& ereignis, bool sonne, const Ort& o,
                                   double jd0, double h0) {
-    const int s = sekunden(text);
+    const int s = Uhrzeit_Sekunden(text);
     if (s < 0) return ::testing::AssertionFailure() << "keine Uhrzeit: " << text;
     double schlechteste = std::numeric_limits<double>::quiet_NaN();
     for (double t : {s / 86400.0, s == 0 ? 1.0 : s / 86400.0}) {
@@ -134,7 +127,7 @@ TEST(AstroAufUntergang, WorteStattZeiten) {
     // The sun still culminates on the polar night's day, even at the pole.
     for (double breite : {70.0, 90.0}) {
         const double jd0 = tagesanfang(naechste_Jahreszeit(2460310.5, 270), 0);
-        EXPECT_GE(sekunden(Auf_Untergang("Meridian", "Sonne", 0, breite, jd0, H0_SONNE, 0)), 0) << breite;
+        EXPECT_GE(Uhrzeit_Sekunden(Auf_Untergang("Meridian", "Sonne", 0, breite, jd0, H0_SONNE, 0)), 0) << breite;
     }
 }
 
@@ -150,8 +143,8 @@ TEST(AstroAufUntergang, MondFehltEinmalImMonat) {
             const std::string mond = Auf_Untergang(ereignis, "Mond", o.laenge, o.breite, jd0, H0_MOND, o.zone);
             const std::string sonne = Auf_Untergang(ereignis, "Sonne", o.laenge, o.breite, jd0, H0_SONNE, o.zone);
             if (mond == "nicht") ++mond_nicht;
-            else EXPECT_GE(sekunden(mond), 0) << ereignis << " " << jd0 << " " << mond;
-            EXPECT_GE(sekunden(sonne), 0) << ereignis << " " << jd0 << " " << sonne;
+            else EXPECT_GE(Uhrzeit_Sekunden(mond), 0) << ereignis << " " << jd0 << " " << mond;
+            EXPECT_GE(Uhrzeit_Sekunden(sonne), 0) << ereignis << " " << jd0 << " " << sonne;
         }
         EXPECT_GE(mond_nicht, 11) << ereignis;
         EXPECT_LE(mond_nicht, 14) << ereignis;
@@ -168,10 +161,10 @@ TEST(AstroAufUntergang, LaengeUndZone) {
     for (int tag = 0; tag < 365; tag += 29) {
         const double jd0 = 2460310.5 + tag;
         for (const char* ereignis : {"auf", "unter", "Meridian"}) {
-            const int greenwich = sekunden(Auf_Untergang(ereignis, "Sonne", 0, 48, jd0, H0_SONNE, 0));
+            const int greenwich = Uhrzeit_Sekunden(Auf_Untergang(ereignis, "Sonne", 0, 48, jd0, H0_SONNE, 0));
             ASSERT_GE(greenwich, 0);
             for (const auto& p : paare) {
-                const int dort = sekunden(Auf_Untergang(ereignis, "Sonne", p[0], 48, jd0, H0_SONNE, p[1]));
+                const int dort = Uhrzeit_Sekunden(Auf_Untergang(ereignis, "Sonne", p[0], 48, jd0, H0_SONNE, p[1]));
                 // Up to about eight seconds for each hour the sun moves on.
                 EXPECT_NEAR(dort, greenwich, 5 + 8 * std::fabs(p[1]) * 24) << ereignis << " " << p[0] << " " << jd0;
             }

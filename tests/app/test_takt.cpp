@@ -4,6 +4,7 @@
 
 #include "app/Takt.h"
 #include "calendar/Kalender.h"
+#include "tests/support/Zonen.h"
 
 namespace kel {
 namespace {
@@ -18,15 +19,7 @@ struct Uhr {
     }
     // A zone of Central Europe (2005 rules) as zone 2 for place 1.
     void mitteleuropa() {
-        Zeitzonendaten mez;
-        mez.Zonenkennung = "Europe/Berlin";
-        mez.Winterzeitname = "MEZ";
-        mez.Grundabstand = -60;
-        mez.Winter_Monat = 10; mez.Winter_Wochentag = 0; mez.Winter_Woche = 5; mez.Winter_Stunde = 3;
-        mez.Sommerzeitname = "MESZ";
-        mez.Sommerabstand = -60;
-        mez.Sommer_Monat = 3; mez.Sommer_Wochentag = 0; mez.Sommer_Woche = 5; mez.Sommer_Stunde = 2;
-        z.Zeitzonen.push_back(mez);
+        z.Zeitzonen.push_back(testhilfe::Mitteleuropa());
         z.Ort(1).Zone = "2";
         zeilen.zeile(1).zonennummer = 2;
     }

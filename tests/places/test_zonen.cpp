@@ -4,6 +4,7 @@
 #include "calendar/Kalender.h"
 #include "places/Ortszeilen.h"
 #include "places/Zeitzone.h"
+#include "tests/support/Zonen.h"
 
 namespace kel {
 namespace {
@@ -11,19 +12,7 @@ namespace {
 const Gebietsschema DE = Gebietsschema::deutsch();
 constexpr double SEKUNDE = 1.0 / 86400;
 
-// Central Europe since 1996: last Sunday of March 2:00 to last Sunday of
-// October 3:00, one hour east, one hour of summer time.
-Zeitzonendaten Mitteleuropa() {
-    Zeitzonendaten z;
-    z.Zonenkennung = "Europe/Berlin";
-    z.Winterzeitname = "MEZ";
-    z.Grundabstand = -60;
-    z.Winter_Monat = 10, z.Winter_Wochentag = 0, z.Winter_Woche = 5, z.Winter_Stunde = 3;
-    z.Sommerzeitname = "MESZ";
-    z.Sommerabstand = -60;
-    z.Sommer_Monat = 3, z.Sommer_Wochentag = 0, z.Sommer_Woche = 5, z.Sommer_Stunde = 2;
-    return z;
-}
+using testhilfe::Mitteleuropa;
 
 // Sydney: first Sunday of October 2:00 to first Sunday of April 3:00.
 Zeitzonendaten Sydney() {

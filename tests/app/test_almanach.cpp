@@ -2,10 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "app/Almanach.h"
+#include "tests/support/Tempordner.h"
+#include "tests/support/Zonen.h"
 
 namespace kel {
 namespace {
@@ -15,15 +16,10 @@ namespace fs = std::filesystem;
 class AlmanachTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner_ = fs::temp_directory_path() / ("kelvara_alm_" + std::to_string(std::random_device{}()));
-        fs::create_directories(ordner_);
-        std::ofstream(ordner_ / "Kelvara.dat", std::ios::binary)
-            << ";UTC;0;0;0;0;0;0;;0;0;0;0;0;0\r\n"
-            << "Europe/Berlin;MEZ;-60;10;0;5;3;0;MESZ;-60;3;0;5;2;0\r\n";
-        std::ofstream(ordner_ / "Kelvara.ini", std::ios::binary)
-            << "Winkeldarstellung=sexagesimal\r\nOrtsauswahl=2\r\nOrt2=Berlin;-13.4;52.5;2\r\n";
+        tmp_.schreiben("Kelvara.dat",
+                       std::string(";UTC;0;0;0;0;0;0;;0;0;0;0;0;0\r\n") + testhilfe::MITTELEUROPA_ZEILE + "\r\n");
+        tmp_.schreiben("Kelvara.ini", "Winkeldarstellung=sexagesimal\r\nOrtsauswahl=2\r\nOrt2=Berlin;-13.4;52.5;2\r\n");
     }
-    void TearDown() override { fs::remove_all(ordner_); }
 
     int lauf(const std::vector<std::string>& a, const Gebietsschema& g = Gebietsschema::deutsch()) {
         aus_.str("");
@@ -37,7 +33,8 @@ protected:
         return "<fehlt>";
     }
 
-    fs::path ordner_;
+    testhilfe::Tempordner tmp_{"almanach"};
+    const fs::path ordner_ = tmp_.pfad();
     std::ostringstream aus_, fehler_;
 };
 

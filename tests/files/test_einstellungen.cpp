@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "app/Start.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
+#include "tests/support/Tempordner.h"
 
 namespace kel {
 namespace {
@@ -18,12 +18,9 @@ const std::string TITEL = "Fehler beim Lesen der Datei Kelvara.ini";
 class Einstellungsdatei : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner_ = fs::temp_directory_path() / ("kelvara_ini_" + std::to_string(std::random_device{}()));
-        fs::create_directories(ordner_);
         Grundzustand(z_, Gebietsschema::deutsch(), ordner_.string());
         z_.Zeitzonen.resize(12, UTC_Zone());
     }
-    void TearDown() override { fs::remove_all(ordner_); }
 
     // Writes the raw bytes of the file (Windows-1252, CRLF).
     void datei(const std::vector<std::string>& zeilen) {
@@ -40,7 +37,8 @@ protected:
         return ok;
     }
 
-    fs::path ordner_;
+    testhilfe::Tempordner tmp_{"ini"};
+    const fs::path ordner_ = tmp_.pfad();
     Anwendungszustand z_;
     Meldungssammler meldungen_;
     Fensterposition pos_;

@@ -1,0 +1,50 @@
+#pragma once
+// The program folder: where the clock reads its zone file Kelvara.dat, its
+// settings file Kelvara.ini and its caption file Kelvara.txt, and writes its
+// settings back.
+//
+// 1. The working directory, when it holds Kelvara.dat: a checkout's data/,
+//    or any folder a user keeps for the clock.
+// 2. The working directory too, when the program is not installed, that is
+//    when the installed data folder beside its binary (bin/../share/kelvara)
+//    holds no Kelvara.dat: a clock started from a build folder reads and
+//    writes where it was started, as it always did.
+// 3. Otherwise the user's configuration folder for Kelvara:
+//    $XDG_CONFIG_HOME/kelvara when that variable holds an absolute path,
+//    else $HOME/.config/kelvara. It is created when missing and given a copy
+//    of the installed Kelvara.dat when it has none; a Kelvara.dat the user
+//    keeps there is never replaced. When the folder cannot be made ready
+//    (no home, no permission), the working directory after all.
+//
+// An installed clock started from a desktop menu has no meaningful working
+// directory and may not write beside its binary; case 3 is for it.
+#include <filesystem>
+#include <string>
+
+namespace kel {
+
+// What the choice depends on, read from the process by Programmumgebung_lesen.
+struct Programmumgebung {
+    std::filesystem::path arbeitsordner;  // working directory at start
+    std::filesystem::path programmdatei;  // the running binary; empty when unknown
+    std::string xdg_config_home;          // "" when unset
+    std::string home;                     // "" when unset
+};
+
+struct Programmordner {
+    std::filesystem::path ordner;  // the program folder
+    // The shipped files beside Kelvara.dat (help): the installed data folder
+    // of an installed program, else the program folder.
+    std::filesystem::path daten;
+    bool konfigurationsordner = false;  // case 3 took effect
+    // Why case 3 fell back to the working directory; "" otherwise.
+    std::string fehler;
+};
+
+Programmordner Programmordner_bestimmen(const Programmumgebung& umgebung);
+
+// This process's working directory, binary (/proc/self/exe), HOME and
+// XDG_CONFIG_HOME.
+Programmumgebung Programmumgebung_lesen();
+
+} // namespace kel

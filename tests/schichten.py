@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Checks that every #include of the program's sources points down the layers.
+
+    text (app/text) <- calendar, astro <- places <- files <- app <- gui (*/gui/)
+
+A module may include itself and the layers below it:
+
+    text      -> text
+    calendar  -> text
+    astro     -> text
+    places    -> calendar, text
+    files     -> places, calendar, text
+    app       -> every core module (app/, and the Qt-free parts of
+                 timememory/ and pictures/, which belong to the same library)
+    gui       -> app and below, and Qt
+
+Only the gui layer may include Qt. Besides, no code in a gui folder includes
+another window's header: windows reach each other through app/Fenster.h.
+Windows are the classes in the gui folders that derive from QWidget, QDialog
+or QMainWindow; a window's own files share its header's name (Anzeige.cpp and
+Anzeige.h). The composition root, which creates and wires every window, and
+the shared helpers below are the exceptions.
+
+Usage: schichten.py [ROOT]       report violations, exit 1 if there are any
+       schichten.py --graph [ROOT]  print the include graph between modules
+       schichten.py --selbsttest    check the checker on small planted trees
+"""
+import os
+import re
+import sys
+import tempfile
+
+MODULORDNER = ("app", "calendar", "astro", "places", "files", "timememory", "pictures")
+
+ERLAUBT = {
+    "text": {"text"},
+    "calendar": {"calendar", "text"},
+    "astro": {"astro", "text"},
+    "places": {"places", "calendar", "text"},
+    "files": {"files", "places", "calendar", "text"},
+    "timememory": {"timememory", "calendar", "text"},
+    "pictures": {"pictures", "astro", "calendar", "text"},
+    "app": {"app", "timememory", "pictures", "files", "places", "calendar", "astro", "text"},
+    "gui": {"gui", "app", "timememory", "pictures", "files", "places", "calendar", "astro", "text", "qt"},
+}
+
+# Creates every window once and hands them the application object.
+KOMPOSITIONSWURZELN = {"app/gui/main.cpp", "app/gui/Programm.cpp"}
+
+# Gui code every window may share: sizes, keys, captions, the system locale.
+GEMEINSAME_GUI_HEADER = {
+    "app/gui/Masse.h",
+    "app/gui/Pfeiltasten.h",
+    "app/gui/Beschriftungen.h",
+    "app/gui/Systemgebiet.h",
+    "app/gui/Meldungsfenster.h",
+    "app/gui/Ressourcen.h",
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+QT_HEADER = re.compile(r"^(Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*(\.h)?$)")
+FENSTERKLASSE = re.compile(
+    r"\bclass\s+(\w+)(?:\s+final)?\s*:([^{;]*)\{", re.S)
+FENSTERBASIS = re.compile(r"\b(QWidget|QDialog|QMainWindow)\b")
+ENDUNGEN = (".h", ".hpp", ".cpp", ".cc")
+
+
+def schicht(pfad):
+    """The layer of a path relative to the root, None outside the modules."""
+    teile = pfad.split("/")
+    if teile[0] not in MODULORDNER:
+        return None
+    if "gui" in teile[:-1]:
+        return "gui"
+    if teile[0] == "app":
+        return "text" if len(teile) > 1 and teile[1] == "text" else "app"
+    return teile[0]
+
+
+def quellen(wurzel):
+    for ordner in MODULORDNER:
+        for verzeichnis, _, dateien in os.walk(os.path.join(wurzel, ordner)):
+            for d in sorted(dateien):
+                if d.endswith(ENDUNGEN):
+                    voll = os.path.join(verzeichnis, d)
+                    yield os.path.relpath(voll, wurzel).replace(os.sep, "/")
+
+
+def ziel(wurzel, datei, art, name):
+    """The layer and root-relative path an include names, or (None, None)."""
+    if QT_HEADER.match(name):
+        return "qt", name
+    if name.split("/")[0] in MODULORDNER:
+        return schicht(name), name
+    if art == '"':
+        neben = os.path.normpath(os.path.join(os.path.dirname(datei), name)).replace(os.sep, "/")
+        if not neben.startswith("../") and os.path.exists(os.path.join(wurzel, neben)):
+            return schicht(neben), neben
+    return None, None
+
+
+def fensterheader(wurzel, dateien):
+    header = {}
+    for d in dateien:
+        if schicht(d) != "gui" or not d.endswith((".h", ".hpp")):
+            continue
+        with open(os.path.join(wurzel, d), encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        klassen = [m.group(1) for m in FENSTERKLASSE.finditer(text) if FENSTERBASIS.search(m.group(2))]
+        if klassen:
+            header[d] = klassen
+    return header
+
+
+def stamm(pfad):
+    return os.path.splitext(pfad)[0]
+
+
+def pruefen(wurzel):
+    """Violations as (file, line, message), and the module graph."""
+    dateien = list(quellen(wurzel))
+    fenster = fensterheader(wurzel, dateien)
+    fehler, graph = [], set()
+    for d in dateien:
+        von = schicht(d)
+        with open(os.path.join(wurzel, d), encoding="utf-8", errors="replace") as f:
+            zeilen = f.readlines()
+        for nr, zeile in enumerate(zeilen, 1):
+            m = INCLUDE.match(zeile)
+            if not m:
+                continue
+            nach, pfad = ziel(wurzel, d, m.group(1), m.group(2))
+            if nach is None:
+                continue
+            graph.add((von, nach))
+            if nach not in ERLAUBT[von]:
+                fehler.append((d, nr, f'includes "{m.group(2)}": {von} may not depend on {nach}'))
+            elif (pfad in fenster and stamm(pfad) != stamm(d) and d not in KOMPOSITIONSWURZELN
+                  and pfad not in GEMEINSAME_GUI_HEADER):
+                fehler.append((d, nr, f'includes "{m.group(2)}", the header of the window '
+                                      f'{", ".join(fenster[pfad])}: reach it through app/Fenster.h'))
+    return fehler, graph
+
+
+def hauptprogramm(argumente):
+    graph_zeigen = "--graph" in argumente
+    argumente = [a for a in argumente if a != "--graph"]
+    wurzel = argumente[0] if argumente else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    fehler, graph = pruefen(wurzel)
+    if graph_zeigen:
+        for von, nach in sorted(graph):
+            if von != nach:
+                print(f"{von} -> {nach}")
+    for d, nr, text in fehler:
+        print(f"{d}:{nr}: {text}")
+    if not fehler and not graph_zeigen:
+        print("All includes point down the layers.")
+    return 1 if fehler else 0
+
+
+def selbsttest():
+    """Plants one bad include per rule in a small tree; each must be found,
+    and the same tree without it must pass."""
+    sauber = {
+        "app/text/Muster.h": '#include <string>\n',
+        "calendar/Kalender.h": '#include "app/text/Muster.h"\n',
+        "astro/Sonne.cpp": '#include "astro/Sonne.h"\n#include "app/text/Muster.h"\n',
+        "astro/Sonne.h": "",
+        "places/Ort.h": '#include "calendar/Kalender.h"\n',
+        "files/Datei.h": '#include "places/Ort.h"\n#include "calendar/Kalender.h"\n',
+        "app/Zustand.h": '#include "files/Datei.h"\n#include "astro/Sonne.h"\n',
+        "pictures/Geometrie.h": '#include "astro/Sonne.h"\n',
+        "app/gui/Masse.h": "class Masse : public QWidget {};\n",
+        "app/gui/Anzeige.h": '#include <QMainWindow>\n#include "app/Zustand.h"\n'
+                             "class Anzeige final : public QMainWindow, public Fenster {};\n",
+        "app/gui/Anzeige.cpp": '#include "app/gui/Anzeige.h"\n#include "app/gui/Masse.h"\n',
+        "places/gui/Orte.h": '#include <QtWidgets/QDialog>\nclass Orte : public QDialog\n{};\n',
+        "places/gui/Orte.cpp": '#include "places/gui/Orte.h"\n#include "Orte.h"\n',
+        "app/gui/main.cpp": '#include "app/gui/Anzeige.h"\n#include "places/gui/Orte.h"\n',
+        "tests/test_x.cpp": '#include "app/gui/Anzeige.h"\n#include "places/gui/Orte.h"\n',
+    }
+    gepflanzt = [
+        ("calendar/Ostern.h", '#include "app/Zustand.h"\n'),          # up to app
+        ("calendar/Ostern.cpp", '#include "../app/text/../Zustand.h"\n'),  # the same, relative
+        ("astro/Mond.cpp", '#include "calendar/Kalender.h"\n'),        # sideways
+        ("app/text/Winkel.h", '#include "calendar/Kalender.h"\n'),     # the leaf is no leaf
+        ("places/Zeile.h", '#include "files/Datei.h"\n'),              # up to files
+        ("files/Leser.cpp", '#include <app/Zustand.h>\n'),             # angle brackets too
+        ("timememory/Schritt.h", '#include "app/gui/Anzeige.h"\n'),    # core to gui
+        ("app/Takt.cpp", "#include <QString>\n"),                      # Qt in the core
+        ("pictures/gui/Mondbild.cpp", '#include "places/gui/Orte.h"\n'),  # window to window
+        ("places/gui/Orte.cpp", '#include "../../app/gui/Anzeige.h"\n'),
+        ("pictures/Netz.h", '#include "app/Zustand.h"\n'),            # a core module up to app
+    ]
+
+    def baum(dateien):
+        t = tempfile.TemporaryDirectory()
+        for pfad, inhalt in dateien.items():
+            voll = os.path.join(t.name, pfad)
+            os.makedirs(os.path.dirname(voll), exist_ok=True)
+            with open(voll, "w", encoding="utf-8") as f:
+                f.write(inhalt)
+        return t
+
+    ok = True
+    with baum(sauber) as t:
+        fehler, _ = pruefen(t)
+        if fehler:
+            ok = False
+            print("clean tree reported:", fehler)
+    for pfad, zeile in gepflanzt:
+        dateien = dict(sauber)
+        dateien[pfad] = dateien.get(pfad, "") + zeile
+        with baum(dateien) as t:
+            fehler, _ = pruefen(t)
+        if [f for f in fehler if f[0] == pfad] != fehler or len(fehler) != 1:
+            ok = False
+            print(f"planted {pfad}: {zeile.strip()} -> {fehler}")
+    print("self-test passed" if ok else "self-test FAILED")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    if sys.argv[1:] == ["--selbsttest"]:
+        sys.exit(selbsttest())
+    sys.exit(hauptprogramm(sys.argv[1:]))
