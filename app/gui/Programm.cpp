@@ -1,8 +1,6 @@
 #include "app/gui/Programm.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
+#include "app/Programmordner.h"
 #include "app/Start.h"
 #include "app/gui/Anzeige.h"
 #include "app/gui/Beschriftungen.h"
@@ -16,23 +14,18 @@
 
 namespace kel {
 
-namespace {
-// Where an installed clock finds its shipped data: share/kelvara beside bin/.
-std::filesystem::path installierte_daten() {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "share" / "kelvara";
-}
-} // namespace
-
 Programm::Programm(std::function<double()> uhr, Meldungen* meldungen) : meldungen_(meldungen) {
     if (!meldungen_) {
         eigene_meldungen_ = std::make_unique<Meldungsfenster>();
         meldungen_ = eigene_meldungen_.get();
     }
-    anwendung.zustand.Programmordner = QDir::currentPath().toStdString();
+    // The working directory of a checkout or a user's folder, or the user's
+    // configuration folder of an installed clock.
+    const Programmordner ordner = Programmordner_bestimmen(Programmumgebung_lesen());
+    anwendung.zustand.Programmordner = ordner.ordner.string();
     anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
     info_ = std::make_unique<Infodialog>(anzeige_.get());
-    hilfe_ = std::make_unique<Hilfefenster>(
-        std::vector<std::filesystem::path>{anwendung.zustand.Programmordner, installierte_daten()}, meldungen_);
+    hilfe_ = std::make_unique<Hilfefenster>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_);
     orte_ = std::make_unique<Orte>(anwendung, anzeige_.get());
     zeitspeicher_ = std::make_unique<Zeitspeicher>(anwendung, anzeige_.get(), uhr);
     mondbild_ = std::make_unique<Mondbild>(anwendung);
