@@ -160,8 +160,8 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
 
     Ortsdaten& ort = z.Ort(z.Ortsnummer);
     if (o.ortsname) ort.Name = *o.ortsname;
-    if (o.laenge) ort.Laenge = Zahl_Text(*o.laenge, g);
-    if (o.breite) ort.Breite = Zahl_Text(*o.breite, g);
+    if (o.laenge) ort.Laenge = Gebietszahl_Text(*o.laenge, g);
+    if (o.breite) ort.Breite = Gebietszahl_Text(*o.breite, g);
     if (o.zone) {
         if (*o.zone < 1 || *o.zone > static_cast<long>(z.Zeitzonen.size())) {
             // Whole numbers through to_string, not the stream: a stream's locale may group digits.

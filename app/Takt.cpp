@@ -52,8 +52,8 @@ double Schiefe(double jd) { return 23.439291 - 0.013004 * (jd - 2451545) / 36525
 
 bool dezimal(const Anwendungszustand& z) { return z.Winkeldarstellung == ansicht::DEZIMAL; }
 
-double Ortslaenge(const Anwendungszustand& z) { return Zahl_Wert(z.Ort(z.Ortsnummer).Laenge, z.gebiet); }
-double Ortsbreite(const Anwendungszustand& z) { return Zahl_Wert(z.Ort(z.Ortsnummer).Breite, z.gebiet); }
+double Ortslaenge(const Anwendungszustand& z) { return Gebietszahl_Wert(z.Ort(z.Ortsnummer).Laenge, z.gebiet); }
+double Ortsbreite(const Anwendungszustand& z) { return Gebietszahl_Wert(z.Ort(z.Ortsnummer).Breite, z.gebiet); }
 
 std::string winkel(double w, int stellen, const Anwendungszustand& z) {
     return Winkel_Text(w, stellen, "Winkel", dezimal(z), z.gebiet);
@@ -110,9 +110,9 @@ void auf_kulmination_unter(const Anwendungszustand& z, const Koerper& k, double 
     auf = Auf_Untergang("auf", k.name, l, b, jd0, k.h0, zone);
     kulm = Auf_Untergang("Meridian", k.name, l, b, jd0, k.h0, zone);
     if (kulm != "nicht") {
-        const double std_ = Winkel_Wert(kulm, 1, 1, z.Dezimalpunkt);
-        const double min = Winkel_Wert(kulm, 2, 1, z.Dezimalpunkt);
-        const double sek = Winkel_Wert(kulm, 3, 1, z.Dezimalpunkt);
+        const double std_ = Winkel_Wert(kulm, 1, 1, z.Dezimalpunkt());
+        const double min = Winkel_Wert(kulm, 2, 1, z.Dezimalpunkt());
+        const double sek = Winkel_Wert(kulm, 3, 1, z.Dezimalpunkt());
         const double t = jd0 + (std_ + min / 60 + sek / 3600) / 24 - zone;
         const double eps = Schiefe(t);
         const double beta = k.breite(t);
@@ -159,7 +159,7 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
     // of the last evaluation, and ticks are rare while it is shown.
     if (volle_minute(jd) || z.Zeitspeichernummer != 0)
         u.zone_geaendert = Zeitzone_aktualisieren(u.zeilen, z.Ortsnummer, z);
-    z.Zonenoffset = Zahl_Wert(u.zeilen.zeile(z.Ortsnummer).offset_text, g) / 24;
+    z.Zonenoffset = Gebietszahl_Wert(u.zeilen.zeile(z.Ortsnummer).offset_text, g) / 24;
 
     z.gregorianisch_gilt = Kalender_setzen(jd, z.Kalenderart, z.gregorianisch_gilt);
 

@@ -8,8 +8,6 @@ void Grundzustand(Anwendungszustand& z, const Gebietsschema& g, const std::strin
     z = Anwendungszustand{};
     z.gebiet = g;
     z.Programmordner = programmordner;
-    const std::string probe = Format_Zahl(1.5, "0.0", g);
-    z.Dezimalpunkt = probe.size() > 1 && probe[1] == '.';
     z.Zeitzonen = {UTC_Zone()};
     z.Ortsnummer = 1;
     z.Ort(1) = Standardort(g);

@@ -18,8 +18,10 @@ inline constexpr const char* PRODUKTNAME = "Kelvara";
 
 struct Anwendungszustand {
     std::string Programmordner;
-    bool Dezimalpunkt = false;
     Gebietsschema gebiet;
+    // The locale writes decimals with "." (else ","): the angle reader needs
+    // to know. The locale value is its one source.
+    bool Dezimalpunkt() const { return gebiet.dezimalpunkt(); }
 
     std::vector<Zeitzonendaten> Zeitzonen;   // zone n at index n-1; never empty after start-up
     std::array<Ortsdaten, 10> Ortsliste{};    // place n at index n-1

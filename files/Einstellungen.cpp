@@ -82,8 +82,8 @@ std::string Ortszeile(const Ortsdaten& o, const Gebietsschema& g, bool& geaender
     bool egal = false;
     std::int16_t zone = 0;
     const std::string zonentext = Ganzzahlfeld(o.Zone, g, zone) ? einpassen(o.Zone, true, egal) : "1";
-    return einpassen(o.Name, true, geaendert) + ";" + Zahltext(Zahl_Wert(o.Laenge, g)) + ";" +
-           Zahltext(Zahl_Wert(o.Breite, g)) + ";" + zonentext;
+    return einpassen(o.Name, true, geaendert) + ";" + Zahltext(Gebietszahl_Wert(o.Laenge, g)) + ";" +
+           Zahltext(Gebietszahl_Wert(o.Breite, g)) + ";" + zonentext;
 }
 
 std::string Zeitpunktzeile(const Zeitpunktdaten& zp, bool& geaendert) {

@@ -21,7 +21,7 @@ const std::string TEXT_FEHLERHAFT =
 
 bool Ganzzahlfeld(const std::string& feld, const Gebietsschema& g, std::int16_t& wert) {
     bool ok = false;
-    const double x = Zahl_Wert(feld, g, &ok);
+    const double x = Gebietszahl_Wert(feld, g, &ok);
     if (!ok) return false;
     const double r = std::nearbyint(x); // the default rounding mode: halves to even
     if (!(r >= -32768.0 && r <= 32767.0)) return false; // also rejects NaN
@@ -51,11 +51,11 @@ bool Zeitzone_zerlegen(std::string& zeile, Zeitzonendaten& zone, const Gebietssc
 
 bool Ort_zerlegen(std::string& zeile, Ortsdaten& ort, std::size_t zonenanzahl, const Gebietsschema& g) {
     ort.Name = Feld(zeile);
-    ort.Laenge = Zahl_Text(Zahlwert(Feld(zeile)), g);
-    ort.Breite = Zahl_Text(Zahlwert(Feld(zeile)), g);
+    ort.Laenge = Gebietszahl_Text(Zahlwert(Feld(zeile)), g);
+    ort.Breite = Gebietszahl_Text(Zahlwert(Feld(zeile)), g);
     ort.Zone = Feld(zeile);
     bool ok = false;
-    const double nummer = Zahl_Wert(ort.Zone, g, &ok);
+    const double nummer = Gebietszahl_Wert(ort.Zone, g, &ok);
     if (!ok || !std::isfinite(nummer)) return false;
     // A number below 1 would leave the place without a valid zone.
     if (nummer > static_cast<double>(zonenanzahl) || nummer < 1) ort.Zone.assign(1, '1');

@@ -8,12 +8,12 @@
 namespace kel {
 
 Ortsdaten Standardort(const Gebietsschema& g) {
-    return {"Greenwich", Zahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, g), "0", "1"};
+    return {"Greenwich", Gebietszahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, g), "0", "1"};
 }
 
 double Winkel_lesen(std::string_view text, bool punkt, const Gebietsschema& g) {
     bool zahl = false;
-    double v = Zahl_Wert(text, g, &zahl);
+    double v = Gebietszahl_Wert(text, g, &zahl);
     if (!zahl) {
         const double grad = Winkel_Wert(text, 1, 1, punkt);
         const double min = Winkel_Wert(text, 2, 1, punkt);

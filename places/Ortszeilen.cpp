@@ -28,7 +28,7 @@ bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const std::vector<Zeitzon
         zeile.winterdatum.clear();
         zeile.sommerdatum.clear();
     }
-    std::string text = Zahl_Text_einfach(a.offset, g);
+    std::string text = Gebietszahl_Text_einfach(a.offset, g);
     const bool geaendert = text != zeile.offset_text;
     zeile.offset_text = std::move(text);
     return geaendert;
@@ -36,7 +36,7 @@ bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const std::vector<Zeitzon
 
 void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const std::array<Ortsdaten, 10>& ortsliste, const Gebietsschema& g) {
     for (int i = 1; i <= 10; ++i) {
-        const long zone = static_cast<long>(Zahl_Wert(ortsliste[static_cast<std::size_t>(i - 1)].Zone, g));
+        const long zone = static_cast<long>(Gebietszahl_Wert(ortsliste[static_cast<std::size_t>(i - 1)].Zone, g));
         zeilen.zeile(i).zonennummer = zone < 1 ? 1 : zone;
     }
 }

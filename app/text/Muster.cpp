@@ -255,11 +255,11 @@ std::string zahl_text(double wert, int stellen, const Gebietsschema& g) {
 }
 } // namespace
 
-std::string Zahl_Text(double wert, const Gebietsschema& g) { return zahl_text(wert, 15, g); }
+std::string Gebietszahl_Text(double wert, const Gebietsschema& g) { return zahl_text(wert, 15, g); }
 
-std::string Zahl_Text_einfach(float wert, const Gebietsschema& g) { return zahl_text(static_cast<double>(wert), 7, g); }
+std::string Gebietszahl_Text_einfach(float wert, const Gebietsschema& g) { return zahl_text(static_cast<double>(wert), 7, g); }
 
-double Zahl_Wert(std::string_view text, const Gebietsschema& g, bool* ok) {
+double Gebietszahl_Wert(std::string_view text, const Gebietsschema& g, bool* ok) {
     if (ok) *ok = false;
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);

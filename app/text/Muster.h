@@ -37,12 +37,12 @@ double Tagnummer(int jahr, int monat, int tag);
 // How the system writes a number as text: at most 15 (double) or 7 (single)
 // significant digits, no trailing zeros, an exponent "E+15" or "E-05" outside
 // the plain range, the locale's decimal separator. Zero is "0", also -0.
-std::string Zahl_Text(double wert, const Gebietsschema& g);
-std::string Zahl_Text_einfach(float wert, const Gebietsschema& g);
+std::string Gebietszahl_Text(double wert, const Gebietsschema& g);
+std::string Gebietszahl_Text_einfach(float wert, const Gebietsschema& g);
 
 // Locale text to number, as the system reads a number typed by the user:
 // optional sign, digits with the locale's decimal separator, optional
 // exponent, blanks around ignored. Anything else yields 0 and `ok` false.
-double Zahl_Wert(std::string_view text, const Gebietsschema& g, bool* ok = nullptr);
+double Gebietszahl_Wert(std::string_view text, const Gebietsschema& g, bool* ok = nullptr);
 
 } // namespace kel

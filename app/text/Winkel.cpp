@@ -18,7 +18,7 @@ std::string Winkel_Text(double wert, int stellen, std::string_view art, bool dez
 
     const double ganz = std::trunc(b);
     if (stellen <= 0) return aus + Format_Zahl(ganz, "00", g) + (winkel ? "°" : "");
-    aus += Zahl_Text(ganz, g) + nach_ganz;
+    aus += Gebietszahl_Text(ganz, g) + nach_ganz;
     const double m = (b - ganz) * 60;
     if (stellen == 1) return aus + Format_Zahl(std::trunc(m), "00", g) + (winkel ? "'" : "");
     aus += Format_Zahl(std::trunc(m), "00", g) + nach_min;

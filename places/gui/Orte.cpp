@@ -334,7 +334,7 @@ void Orte::Zeile_fuellen(int i) {
         Ortslaenge(i)->setText(q(o.Laenge));
         Ortsbreite(i)->setText(q(o.Breite));
         bool ok = false;
-        const double zone = std::nearbyint(Zahl_Wert(o.Zone, z_.gebiet, &ok));
+        const double zone = std::nearbyint(Gebietszahl_Wert(o.Zone, z_.gebiet, &ok));
         // A number the zone table does not have stands for the first zone.
         const bool gueltig = ok && zone >= 1 && zone <= static_cast<double>(z_.Zeitzonen.size());
         Zonennummer_setzen(i, gueltig ? static_cast<long>(zone) : 1);
@@ -377,13 +377,13 @@ void Orte::Uebernehmen_Click() {
     for (int i = 1; i <= 10; ++i) {
         Ortsdaten& ort = z_.Ort(i);
         ort.Name = Ortsname(i)->text().toStdString();
-        ort.Laenge = Koordinate_Text(Winkel_lesen(Ortslaenge(i)->text().toStdString(), z_.Dezimalpunkt, g), g);
-        ort.Breite = Koordinate_Text(Winkel_lesen(Ortsbreite(i)->text().toStdString(), z_.Dezimalpunkt, g), g);
+        ort.Laenge = Koordinate_Text(Winkel_lesen(Ortslaenge(i)->text().toStdString(), z_.Dezimalpunkt(), g), g);
+        ort.Breite = Koordinate_Text(Winkel_lesen(Ortsbreite(i)->text().toStdString(), z_.Dezimalpunkt(), g), g);
         // The zone number is stored before an emptied row goes back to zone 1.
         ort.Zone = std::to_string(a_.zeilen.zeile(i).zonennummer);
         if (!Ortsname(i)->text().isEmpty()) {
-            const double laenge = Zahl_Wert(ort.Laenge, g);
-            const double breite = Zahl_Wert(ort.Breite, g);
+            const double laenge = Gebietszahl_Wert(ort.Laenge, g);
+            const double breite = Gebietszahl_Wert(ort.Breite, g);
             Ortslaenge(i)->setText(q(Winkel_Text(laenge, 3, "Winkel", dezimal_anzeigen_, g)));
             Ortsbreite(i)->setText(q(Winkel_Text(breite, 3, "Winkel", dezimal_anzeigen_, g)));
             continue;

@@ -25,8 +25,8 @@ struct Uhr {
     }
     void ort(const std::string& name, double laenge, double breite) {
         z.Ort(1).Name = name;
-        z.Ort(1).Laenge = Zahl_Text(laenge, z.gebiet);
-        z.Ort(1).Breite = Zahl_Text(breite, z.gebiet);
+        z.Ort(1).Laenge = Gebietszahl_Text(laenge, z.gebiet);
+        z.Ort(1).Breite = Gebietszahl_Text(breite, z.gebiet);
     }
     // One tick at `jd`, as the live clock shows it (zone evaluated there).
     const Feldtexte& takt(double jd) {

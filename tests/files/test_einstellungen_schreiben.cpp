@@ -86,7 +86,7 @@ Einstellungsdaten voller_Zustand(const Gebietsschema& g) {
     const char* namen[] = {"Greenwich", "Zürich = ZH", "  Sankt Gallen ", "€uro", "Ærø",
                            "a=b=c",     "Ĳssel?",      "x",               "Ölbad", "ende "};
     for (std::size_t i = 0; i < 10; ++i)
-        d.Ortsliste[i] = {namen[i], Zahl_Text(koordinaten[i][0], g), Zahl_Text(koordinaten[i][1], g),
+        d.Ortsliste[i] = {namen[i], Gebietszahl_Text(koordinaten[i][0], g), Gebietszahl_Text(koordinaten[i][1], g),
                           std::to_string(i * 40 + 1)};
     d.Ortsliste[6].Name = "Ijssel?"; // "Ĳ" is outside the code page; kept out of the round trip
     const Zeitpunktdaten zp[] = {

@@ -117,7 +117,7 @@ TEST(Systemgebiet, DezimaltrennerBleibtLesbar) {
         EXPECT_TRUE(g.dezimal == "." || g.dezimal == ",") << name << " " << g.dezimal;
         const std::string winkel = Winkel_Text(-12.5, 2, "Winkel", true, g);
         EXPECT_DOUBLE_EQ(Winkel_Wert(winkel, 1, 1, g.dezimalpunkt()), -12.5) << name << " " << winkel;
-        EXPECT_DOUBLE_EQ(Zahl_Wert(Zahl_Text(51.4777777777778, g), g), 51.4777777777778) << name;
+        EXPECT_DOUBLE_EQ(Gebietszahl_Wert(Gebietszahl_Text(51.4777777777778, g), g), 51.4777777777778) << name;
     }
     EXPECT_EQ(Systemgebiet(QLocale(QLocale::German, QLocale::Germany)).dezimal, ",");
     EXPECT_EQ(Systemgebiet(QLocale::c()).dezimal, ".");

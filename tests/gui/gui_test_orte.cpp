@@ -121,7 +121,7 @@ protected:
                d_->Knopf_ok()->isEnabled();
     }
     static std::string s(const QString& t) { return t.toStdString(); }
-    double wert(const std::string& text) const { return Zahl_Wert(text, z().gebiet); }
+    double wert(const std::string& text) const { return Gebietszahl_Wert(text, z().gebiet); }
 
     Anwendungszustand& z() { return a_.zustand; }
     const Anwendungszustand& z() const { return a_.zustand; }

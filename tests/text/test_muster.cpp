@@ -84,30 +84,30 @@ TEST(Muster, Daten) {
 }
 
 TEST(Muster, ZahlTextWieDasSystem) {
-    EXPECT_EQ(Zahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, DE), "51,4777777777778");
-    EXPECT_EQ(Zahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, EN), "51.4777777777778");
-    EXPECT_EQ(Zahl_Text(-13.5, DE), "-13,5");
-    EXPECT_EQ(Zahl_Text(123, DE), "123");
-    EXPECT_EQ(Zahl_Text(-0.0, DE), "0");
-    EXPECT_EQ(Zahl_Text(1e15, EN), "1E+15");
-    EXPECT_EQ(Zahl_Text(123456789012345.0, EN), "123456789012345");
-    EXPECT_EQ(Zahl_Text(0.00001, EN), "1E-05");
-    EXPECT_EQ(Zahl_Text(0.0001, EN), "0.0001");
-    EXPECT_EQ(Zahl_Text_einfach(5.5f, DE), "5,5");
-    EXPECT_EQ(Zahl_Text_einfach(-3.5f, DE), "-3,5");
-    EXPECT_EQ(Zahl_Text_einfach(-0.0f, DE), "0");
-    EXPECT_EQ(Zahl_Text_einfach(1.0f / 3.0f, EN), "0.3333333");
+    EXPECT_EQ(Gebietszahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, DE), "51,4777777777778");
+    EXPECT_EQ(Gebietszahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, EN), "51.4777777777778");
+    EXPECT_EQ(Gebietszahl_Text(-13.5, DE), "-13,5");
+    EXPECT_EQ(Gebietszahl_Text(123, DE), "123");
+    EXPECT_EQ(Gebietszahl_Text(-0.0, DE), "0");
+    EXPECT_EQ(Gebietszahl_Text(1e15, EN), "1E+15");
+    EXPECT_EQ(Gebietszahl_Text(123456789012345.0, EN), "123456789012345");
+    EXPECT_EQ(Gebietszahl_Text(0.00001, EN), "1E-05");
+    EXPECT_EQ(Gebietszahl_Text(0.0001, EN), "0.0001");
+    EXPECT_EQ(Gebietszahl_Text_einfach(5.5f, DE), "5,5");
+    EXPECT_EQ(Gebietszahl_Text_einfach(-3.5f, DE), "-3,5");
+    EXPECT_EQ(Gebietszahl_Text_einfach(-0.0f, DE), "0");
+    EXPECT_EQ(Gebietszahl_Text_einfach(1.0f / 3.0f, EN), "0.3333333");
     bool ok = false;
-    EXPECT_DOUBLE_EQ(Zahl_Wert("51,4777777777778", DE, &ok), 51.4777777777778);
+    EXPECT_DOUBLE_EQ(Gebietszahl_Wert("51,4777777777778", DE, &ok), 51.4777777777778);
     EXPECT_TRUE(ok);
-    EXPECT_DOUBLE_EQ(Zahl_Wert("-3.5", EN, &ok), -3.5);
-    EXPECT_EQ(Zahl_Wert("5,5", EN, &ok), 0);
+    EXPECT_DOUBLE_EQ(Gebietszahl_Wert("-3.5", EN, &ok), -3.5);
+    EXPECT_EQ(Gebietszahl_Wert("5,5", EN, &ok), 0);
     EXPECT_FALSE(ok);
     for (const char* kein : {"abc", "", "nan", "inf", "-infinity", "1,5,5", "1.5"}) {
-        EXPECT_EQ(Zahl_Wert(kein, DE, &ok), 0) << kein;
+        EXPECT_EQ(Gebietszahl_Wert(kein, DE, &ok), 0) << kein;
         EXPECT_FALSE(ok) << kein;
     }
-    EXPECT_DOUBLE_EQ(Zahl_Wert(" 1e5 ", DE, &ok), 1e5);
+    EXPECT_DOUBLE_EQ(Gebietszahl_Wert(" 1e5 ", DE, &ok), 1e5);
     EXPECT_TRUE(ok);
 }
 
@@ -127,8 +127,8 @@ TEST(Muster, UnabhaengigVomCLocale) {
         GTEST_SKIP() << "no German locale installed";
     const std::string jahr = Format_Zahl(2005, "0000 ", DE);
     const std::string jd = Format_Zahl(2451545.25, "0.00000", EN);
-    const std::string breite = Zahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, EN);
-    const std::string klein = Zahl_Text(0.00001, EN);
+    const std::string breite = Gebietszahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, EN);
+    const std::string klein = Gebietszahl_Text(0.00001, EN);
     const std::string winkel = Winkel_Text(-12.3456, 2, "Winkel", true, EN);
     std::setlocale(LC_ALL, vorher.c_str());
     EXPECT_EQ(jahr, "2005 ");

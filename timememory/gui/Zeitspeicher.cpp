@@ -365,7 +365,7 @@ void Zeitspeicher::done(int r) {
 
 std::optional<double> Zeitspeicher::zahl_lesen(const QString& text) const {
     bool ok = false;
-    const double x = Zahl_Wert(text.toStdString(), z_.gebiet, &ok);
+    const double x = Gebietszahl_Wert(text.toStdString(), z_.gebiet, &ok);
     // "nan" and "inf" are no numbers here: NaN would pass every range check.
     if (!ok || !std::isfinite(x)) return std::nullopt;
     return x;
@@ -521,7 +521,7 @@ void Zeitspeicher::Julianisches_Datum_KeyPress(int& taste) {
     auto x = zahl_lesen(julianisches_datum_->text());
     if (!x) {
         const double gespeichert = z_.Zeitpunkt(n).JD;
-        julianisches_datum_->setText(QString::fromStdString(Zahl_Text(gespeichert, z_.gebiet)));
+        julianisches_datum_->setText(QString::fromStdString(Gebietszahl_Text(gespeichert, z_.gebiet)));
         x = gespeichert;
     }
     speicher_jd_ = JD_begrenzen(*x + EINGABE_ZUGABE);
