@@ -1,12 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include "app/Start.h"
 #include "app/Takt.h"
+#include "files/Meldungen.h"
 
 namespace {
 
 struct Uhr {
     Uhr() {
-        kel::Grundzustand(z, kel::Gebietsschema::deutsch(), ".");
+        // Start-up in a folder without data files: the defaults.
+        kel::Meldungssammler keine_dateien;
+        kel::Starten(z, kel::Gebietsschema::deutsch(), "/nonexistent", keine_dateien);
         kel::Ansicht_einstellen(z);
         z.Ort(1) = {"Berlin", "52,5", "-13,4", "1"};
         zeilen.zeile(1).zonennummer = 1;

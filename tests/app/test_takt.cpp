@@ -2,18 +2,22 @@
 
 #include <string>
 
+#include "app/Start.h"
 #include "app/Takt.h"
 #include "calendar/Kalender.h"
+#include "files/Meldungen.h"
+#include "tests/support/Tempordner.h"
 #include "tests/support/Zonen.h"
 
 namespace kel {
 namespace {
 
-// The clock's state with the defaults of start-up, the view applied, place 1
-// evaluated in its zone.
+// The clock's state as the start-up leaves it in a folder without data files
+// (the defaults), the view applied, place 1 evaluated in its zone.
 struct Uhr {
     explicit Uhr(const Gebietsschema& g = Gebietsschema::deutsch()) {
-        Grundzustand(z, g, ".");
+        Meldungssammler keine_dateien;
+        Starten(z, g, testhilfe::Tempordner().pfad(), keine_dateien);
         Ansicht_einstellen(z);
         zeilen.zeile(1).zonennummer = 1;
     }

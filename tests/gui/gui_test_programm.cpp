@@ -93,6 +93,23 @@ TEST_F(ProgrammTest, SpeichernUndNeustartBringenAllesZurueck) {
     EXPECT_EQ(p->anzeige().pos(), QPoint(123, 77));
 }
 
+// Ending without saving leaves the file as it was, by the menu and by closing.
+TEST_F(ProgrammTest, BeendenOhneSpeichernLaesstDieDateiInRuhe) {
+    const QByteArray alt = "Winkeldarstellung=dezimal\r\nOrtsauswahl=1\r\n";
+    for (const char* weg : {"beenden", "schliessen"}) {
+        schreiben("Kelvara.ini", alt);
+        auto p = starten();
+        p->anwendung.zustand.Ort(3) = {"Neu", "1", "2", "1"};
+        p->anzeige().Menuepunkt("sexagesimal")->trigger();
+        if (std::string(weg) == "beenden")
+            p->anzeige().Menuepunkt("beenden")->trigger();
+        else
+            p->anzeige().close();
+        EXPECT_FALSE(p->anzeige().Timer1().isActive()) << weg;
+        EXPECT_EQ(lesen("Kelvara.ini"), alt) << weg;
+    }
+}
+
 // A failed save says so, keeps the old file and keeps the program open.
 TEST_F(ProgrammTest, MisslungenesSpeichernMeldetUndBeendetNicht) {
     QDir(ordner_.path()).mkdir("Kelvara.ini"); // a folder where the file should be
@@ -210,8 +227,11 @@ TEST_F(ProgrammTest, EnglischeBeschriftungenFuerJedesFenster) {
                 << l->objectName().toStdString() << ": " << l->text().toStdString();
         }
     }
-    const QString ziel = QDir(QCoreApplication::applicationDirPath()).filePath("anzeige_englisch.png");
-    a.grab().save(ziel);
+    // Every window rendered for a look by eye.
+    for (QWidget* w : p->fenster()) {
+        const QString name = QString("englisch_%1.png").arg(w->objectName());
+        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    }
 }
 
 } // namespace
