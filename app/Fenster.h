@@ -39,9 +39,6 @@ public:
     // The clock's minute evaluation changed row i's offset text: the dialog
     // refreshes the row's labels and marks its edits as pending.
     virtual void Zeitzone_geaendert(int i) = 0;
-    // Evaluates all ten rows' zones at the shown instant and refreshes their
-    // labels; start-up runs it once the instant and the calendar are known.
-    virtual void Zeilen_auswerten() {}
 };
 
 // The time-memory dialog.

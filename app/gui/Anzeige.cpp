@@ -309,9 +309,14 @@ void Anzeige::Form_Load() {
     kel::Ansicht_einstellen(z_);
     z_.gregorianisch_gilt = Kalender_setzen(z_.JD_Anzeige, z_.Kalenderart, z_.gregorianisch_gilt);
 
-    Zonen_aus_Ortsliste(a_.zeilen, z_);
-    for (int i = 1; i <= 10; ++i) Zeitzone_aktualisieren(a_.zeilen, i, z_);
-    if (a_.fenster.orte) a_.fenster.orte->Ruecksetzen_Click();
+    // All ten rows are evaluated now, not only the selected one: the places
+    // dialog's reset does it for its rows, without the dialog it is done here.
+    if (a_.fenster.orte) {
+        a_.fenster.orte->Ruecksetzen_Click();
+    } else {
+        Zonen_aus_Ortsliste(a_.zeilen, z_);
+        for (int i = 1; i <= 10; ++i) Zeitzone_aktualisieren(a_.zeilen, i, z_);
+    }
 
     Vordergrund_einstellen();
     z_.JD_Anzeige = uhr_();

@@ -27,7 +27,9 @@ public:
     void Ruecksetzen_Click() override;
     void modal_zeigen() override;
     void Zeitzone_geaendert(int i) override;
-    void Zeilen_auswerten() override;
+    // Evaluates all ten rows' zones at the shown instant and refreshes their
+    // labels; every reset runs it.
+    void Zeilen_auswerten();
 
     // Loading: zone count, selection and the rows from the applied place
     // list. Runs by itself on the first use; closing the window runs it again.
