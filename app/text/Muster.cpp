@@ -1,10 +1,13 @@
 #include "app/text/Muster.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "app/text/Ganzzahl.h"
 
 namespace kel {
 
@@ -120,7 +123,8 @@ std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschem
     if (exponent && wert != 0 && std::isfinite(wert)) {
         // Scale so that the integer placeholders hold exactly their digits.
         const int ziel = ganz_stellen > 0 ? ganz_stellen : 1;
-        exp = static_cast<int>(std::floor(std::log10(std::fabs(wert)))) - (ziel - 1);
+        // A finite non-zero double has a decimal exponent between -324 and 308.
+        exp = Ganzzahl<int>(std::floor(std::log10(std::fabs(wert))), 0) - (ziel - 1);
         mantisse = wert / std::pow(10.0, exp);
         std::string gz, bz;
         runden(mantisse, bruch_stellen, gz, bz);
@@ -206,8 +210,13 @@ std::string zwei(long long n) {
 } // namespace
 
 std::string Format_Datum(double tagnummer, std::string_view muster, const Gebietsschema& g) {
-    long long tage = static_cast<long long>(std::floor(tagnummer));
-    long long sekunden = std::llround((tagnummer - static_cast<double>(tage)) * 86400.0);
+    // Some 270 million years either side; beyond, the day count's arithmetic
+    // would overflow. A day number that is not a number is taken as day 0.
+    constexpr double GRENZE = 1e11;
+    tagnummer = std::isnan(tagnummer) ? 0.0 : std::clamp(tagnummer, -GRENZE, GRENZE);
+    const double ganz = std::floor(tagnummer);
+    long long tage = Ganzzahl<long long>(ganz, 0);
+    long long sekunden = Ganzzahl<long long>(std::round((tagnummer - ganz) * 86400.0), 0);
     if (sekunden >= 86400) { ++tage; sekunden -= 86400; }
     int jahr, monat, tag;
     civil_aus_tagen(tage, jahr, monat, tag);
