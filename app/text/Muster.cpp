@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/text/Ganzzahl.h"
+#include "app/text/Zahltext.h"
 
 namespace kel {
 
@@ -253,6 +254,7 @@ namespace {
 // the same rules (plain or exponent, trailing zeros dropped), in lower case.
 std::string zahl_text(double wert, int stellen, const Gebietsschema& g) {
     if (wert == 0) return "0";
+    wert = Lesbar_begrenzt(wert, stellen); // the text must read back
     char puffer[64];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, stellen);
     std::string s;
