@@ -57,6 +57,14 @@ void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
     ganz = erste == std::string::npos ? std::string() : ganz.substr(erste);
 }
 
+// wert / 10^exp without the power leaving the double's range on the way
+// (10^-324 is already 0, which made a tiny value's mantissa infinite).
+double skalieren(double wert, int exp) {
+    for (; exp < -300; exp += 300) wert *= 1e300;
+    for (; exp > 300; exp -= 300) wert /= 1e300;
+    return wert / std::pow(10.0, exp);
+}
+
 struct Element {
     enum Art { Text, Ganz0, GanzRaute, Punkt, Bruch0, BruchRaute, Exponent } art;
     std::string text; // literal text, or the exponent's sign mode ("+" or "-")
@@ -126,10 +134,12 @@ std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschem
         const int ziel = ganz_stellen > 0 ? ganz_stellen : 1;
         // A finite non-zero double has a decimal exponent between -324 and 308.
         exp = Ganzzahl<int>(std::floor(std::log10(std::fabs(wert))), 0) - (ziel - 1);
-        mantisse = wert / std::pow(10.0, exp);
+        mantisse = skalieren(wert, exp);
         std::string gz, bz;
-        runden(mantisse, bruch_stellen, gz, bz);
-        if (static_cast<int>(gz.size()) > ziel) { ++exp; mantisse = wert / std::pow(10.0, exp); }
+        if (std::isfinite(mantisse)) runden(mantisse, bruch_stellen, gz, bz);
+        if (static_cast<int>(gz.size()) > ziel) { ++exp; mantisse = skalieren(wert, exp); }
+        // More integer placeholders than a double has digits: no placing of its digits either.
+        if (!std::isfinite(mantisse)) return zahl_text(wert, 15, g);
     }
 
     std::string ganz, bruch;
