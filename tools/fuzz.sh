@@ -50,7 +50,7 @@ for name in "${harnesse[@]}"; do
 done
 wait
 
-fehler=0
+fehler=0 ohne=0 mit=0
 printf '%-22s %14s %8s\n' "Harness" "Ausführungen" "Befunde"
 for name in "${harnesse[@]}"; do
   log=build-fuzz/$name.log
@@ -62,9 +62,13 @@ for name in "${harnesse[@]}"; do
     [ "$befunde" -eq 0 ] && grep -q 'ERROR\|runtime error\|Befund' "$log" && befunde=1
   fi
   printf '%-22s %14s %8s\n' "$name" "${ausfuehrungen:-?}" "$befunde"
-  if [ "$befunde" -ne 0 ]; then
+  if [ "$befunde" -eq 0 ]; then
+    ohne=$((ohne + 1))
+  else
     fehler=1
+    mit=$((mit + 1))
     grep -m5 -E 'ERROR|runtime error|Befund|SUMMARY' "$log" | sed "s/^/  $name: /" || true
   fi
 done
+echo "fuzz: $ohne passed, $mit failed"
 exit "$fehler"
