@@ -7,11 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-san="-fsanitize=address,undefined -fno-sanitize-recover=all"
-# GCC leaves the check of float-to-integer conversions out of "undefined".
-if c++ --version 2>/dev/null | grep -qi 'gcc\|g++\|free software'; then
-  san="$san -fsanitize=float-cast-overflow"
-fi
+# GCC leaves the check of float-to-integer conversions out of "undefined"
+# (clang has it there); named on its own, both compilers check them.
+san="-fsanitize=address,undefined -fsanitize=float-cast-overflow -fno-sanitize-recover=all"
 starter=()
 command -v ccache >/dev/null && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
