@@ -38,7 +38,10 @@ const char* const HILFE =
     "  --winkel dezimal|sexagesimal\n"
     "  --phase Winkel|Fläche\n"
     "  --json                  ein JSON-Objekt statt Zeilen\n"
-    "  --help                  diese Hilfe\n";
+    "  --help                  diese Hilfe\n"
+    "\n"
+    "Status: 0 gut, 2 bei einem falschen Argument (auch einer Zahl wie nan oder inf und\n"
+    "einem Namen, der kein UTF-8 ist), 3 wenn sich die Werte nicht berechnen lassen.\n";
 
 class Fehlerausgabe : public Meldungen {
 public:
