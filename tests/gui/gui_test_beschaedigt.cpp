@@ -72,7 +72,7 @@ std::map<std::string, std::string> inhalt(const fs::path& ordner) {
     return m;
 }
 
-TEST(Beschaedigt, UhrUebersteht_JedeDatei) {
+TEST(Beschaedigt, UhrUeberstehtJedeDatei) {
     const std::vector<Fall> faelle = korpus();
     ASSERT_GE(faelle.size(), 20u);
     const QString vorher = QDir::currentPath();
