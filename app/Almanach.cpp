@@ -13,6 +13,7 @@
 #include "calendar/Kalender.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
+#include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
 #include "places/Ortszeilen.h"
 #include "pictures/Sonnenbild.h"
@@ -37,7 +38,10 @@ const char* const HILFE =
     "  --winkel dezimal|sexagesimal\n"
     "  --phase Winkel|Fläche\n"
     "  --json                  ein JSON-Objekt statt Zeilen\n"
-    "  --help                  diese Hilfe\n";
+    "  --help                  diese Hilfe\n"
+    "\n"
+    "Status: 0 gut, 2 bei einem falschen Argument (auch einer Zahl wie nan oder inf und\n"
+    "einem Namen, der kein UTF-8 ist), 3 wenn sich die Werte nicht berechnen lassen.\n";
 
 class Fehlerausgabe : public Meldungen {
 public:
@@ -59,10 +63,46 @@ std::optional<double> zahl(const std::string& s) {
     return w;
 }
 
-std::string json_text(const std::string& s) {
+bool gueltiges_UTF8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = UTF8_Laenge(s, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+// An argument as an error message may quote it: bytes that are no UTF-8
+// become U+FFFD and control characters "?", so the message stays one
+// readable line.
+std::string lesbar(std::string_view s) {
+    std::string o;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = UTF8_Laenge(s, i);
+        const auto u = static_cast<unsigned char>(s[i]);
+        if (n == 0) o += "\xEF\xBF\xBD";
+        else if (u < 0x20 || u == 0x7F) o += '?';
+        else o += s.substr(i, n);
+        i += n == 0 ? 1 : n;
+    }
+    return o;
+}
+
+// A JSON string: quotes, backslashes and control characters escaped. JSON is
+// UTF-8 throughout, so a byte that starts no well-formed sequence becomes
+// U+FFFD; the arguments are checked before, this keeps the output valid
+// whatever a text holds.
+std::string json_text(std::string_view s) {
     std::string o = "\"";
-    for (const char c : s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
         const auto u = static_cast<unsigned char>(c);
+        const std::size_t n = UTF8_Laenge(s, i);
+        if (n == 0) {
+            o += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
         if (c == '"') o += "\\\"";
         else if (c == '\\') o += "\\\\";
         else if (u < 0x20) {
@@ -70,7 +110,8 @@ std::string json_text(const std::string& s) {
             o += "\\u00";
             o += hex[u >> 4];
             o += hex[u & 0xF];
-        } else o += c;
+        } else o += s.substr(i, n);
+        i += n;
     }
     return o + "\"";
 }
@@ -92,36 +133,39 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         const bool mit_wert = name == "--jd" || name == "--laenge" || name == "--breite" || name == "--ortsname" ||
                               name == "--zone" || name == "--zone-line" || name == "--kalender" ||
                               name == "--winkel" || name == "--phase";
-        if (!mit_wert) return "unbekannte Option: " + name;
+        if (!mit_wert) return "unbekannte Option: " + lesbar(name);
         if (i + 1 >= a.size()) return "Option " + name + " braucht einen Wert";
         const std::string& w = a[++i];
         if (name == "--jd" || name == "--laenge" || name == "--breite") {
             const auto z = zahl(w);
-            if (!z) return name + ": keine Zahl: " + w;
+            if (!z) return name + ": keine Zahl: " + lesbar(w);
             if (name == "--jd") {
-                if (*z < JD_KLEINSTER || *z > JD_GROESSTER) return "--jd: außerhalb von -10246840.4999999 bis 13688960.4999885: " + w;
+                if (*z < JD_KLEINSTER || *z > JD_GROESSTER) return "--jd: außerhalb von -10246840.4999999 bis 13688960.4999885: " + lesbar(w);
                 o.jd = z;
             } else if (name == "--laenge") {
-                if (*z <= -360 || *z >= 360) return "--laenge: außerhalb von -360 bis 360: " + w;
+                if (*z <= -360 || *z >= 360) return "--laenge: außerhalb von -360 bis 360: " + lesbar(w);
                 o.laenge = z;
             } else {
-                if (*z < -90 || *z > 90) return "--breite: außerhalb von -90 bis 90: " + w;
+                if (*z < -90 || *z > 90) return "--breite: außerhalb von -90 bis 90: " + lesbar(w);
                 o.breite = z;
             }
         } else if (name == "--zone") {
             long n = 0;
             const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
-            if (ec != std::errc() || p != w.data() + w.size() || w.empty()) return "--zone: keine ganze Zahl: " + w;
+            if (ec != std::errc() || p != w.data() + w.size() || w.empty()) return "--zone: keine ganze Zahl: " + lesbar(w);
             o.zone = n;
         } else if (name == "--kalender") {
-            if (w != "G" && w != "J" && w != "A") return "--kalender: erwartet G, J oder A: " + w;
+            if (w != "G" && w != "J" && w != "A") return "--kalender: erwartet G, J oder A: " + lesbar(w);
             o.kalender = w[0];
         } else if (name == "--winkel") {
-            if (w != ansicht::DEZIMAL && w != ansicht::SEXAGESIMAL) return "--winkel: erwartet dezimal oder sexagesimal: " + w;
+            if (w != ansicht::DEZIMAL && w != ansicht::SEXAGESIMAL) return "--winkel: erwartet dezimal oder sexagesimal: " + lesbar(w);
             o.winkel = w;
         } else if (name == "--phase") {
-            if (w != ansicht::WINKEL && w != ansicht::FLAECHE) return "--phase: erwartet Winkel oder Fläche: " + w;
+            if (w != ansicht::WINKEL && w != ansicht::FLAECHE) return "--phase: erwartet Winkel oder Fläche: " + lesbar(w);
             o.phase = w;
+        } else if (!gueltiges_UTF8(w)) {
+            // The name reaches every output, the JSON included, which must stay valid.
+            return name + ": kein gültiger UTF-8-Text";
         } else if (name == "--ortsname") {
             o.ortsname = w;
         } else {
@@ -142,18 +186,11 @@ Gebietsschema Gebiet_aus_Umgebung(const char* lc_all, const char* lc_messages, c
     return s.rfind("de", 0) == 0 ? Gebietsschema::deutsch() : Gebietsschema::englisch();
 }
 
-int Almanach(const std::vector<std::string>& argumente, const std::string& ordner, const Gebietsschema& g,
-             double jetzt_jd, std::ostream& aus, std::ostream& fehler) {
-    Optionen o;
-    if (const std::string f = lesen(argumente, o); !f.empty()) {
-        fehler << "kelvara-almanach: " << f << "\n(Hilfe: kelvara-almanach --help)\n";
-        return 2;
-    }
-    if (o.hilfe) {
-        aus << HILFE;
-        return 0;
-    }
+namespace {
 
+// Everything after the arguments: reads the files, computes, prints.
+int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema& g, double jetzt_jd,
+               std::ostream& aus, std::ostream& fehler) {
     Anwendungszustand z;
     Fehlerausgabe meldungen(fehler);
     Starten(z, g, ordner, meldungen);
@@ -175,7 +212,7 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
         Zeitzonendaten zone;
         std::string zeile = *o.zone_zeile;
         if (!Zeitzone_zerlegen(zeile, zone, g)) {
-            fehler << "kelvara-almanach: --zone-line: keine gültige Zeitzonenzeile: " << *o.zone_zeile << "\n";
+            fehler << "kelvara-almanach: --zone-line: keine gültige Zeitzonenzeile: " << lesbar(*o.zone_zeile) << "\n";
             return 2;
         }
         z.Zeitzonen.push_back(zone);
@@ -229,6 +266,30 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
         for (const auto& [name, text] : liste) aus << name << ": " << text << "\n";
     }
     return 0;
+}
+
+} // namespace
+
+int Almanach(const std::vector<std::string>& argumente, const std::string& ordner, const Gebietsschema& g,
+             double jetzt_jd, std::ostream& aus, std::ostream& fehler) {
+    Optionen o;
+    if (const std::string f = lesen(argumente, o); !f.empty()) {
+        fehler << "kelvara-almanach: " << f << "\n(Hilfe: kelvara-almanach --help)\n";
+        return 2;
+    }
+    if (o.hilfe) {
+        aus << HILFE;
+        return 0;
+    }
+    // Nothing is printed before every value is computed, so a fault leaves
+    // the standard output empty.
+    try {
+        return ausfuehren(o, ordner, g, jetzt_jd, aus, fehler);
+    } catch (const Rechenfehler& e) {
+        fehler << "kelvara-almanach: " << e.what()
+               << ": die Werte lassen sich für diesen Zeitpunkt und Ort nicht berechnen\n";
+        return 3;
+    }
 }
 
 } // namespace kel

@@ -1,5 +1,6 @@
 #include "app/Takt.h"
 
+#include "app/text/Ganzzahl.h"
 #include "app/text/Namen.h"
 
 #include <cmath>
@@ -83,7 +84,8 @@ Datum Datum_der_Uhrzeit(double jd, bool gregorianisch) {
 // the tick re-evaluates the selected place's zone only then.
 bool volle_minute(double jd) {
     const double bruch = jd + 0.5 - std::floor(jd + 0.5);
-    return std::llround(bruch * 86400) % 60 == 0;
+    // An instant that is not a number is at no full minute.
+    return Ganzzahl<long long>(std::round(bruch * 86400), 1) % 60 == 0;
 }
 
 // Season and phase fields: "So 20. Mär 05 12:33:45".

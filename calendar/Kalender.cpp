@@ -1,9 +1,23 @@
 #include "calendar/Kalender.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "app/text/Ganzzahl.h"
+
 namespace kel {
+
+namespace {
+
+// Dates are computed for instants within JD_DATUMSGRENZE days of JD 0; one
+// beyond is taken at the bound, and one that is not a number as JD 0.
+double im_Datumsbereich(double jd) {
+    if (std::isnan(jd)) return 0;
+    return std::clamp(jd, -JD_DATUMSGRENZE, JD_DATUMSGRENZE);
+}
+
+} // namespace
 
 double JD_aus_Datum(std::int32_t jahr, int monat, int tag, double bruchteil, bool gregorianisch) {
     double y = jahr;
@@ -24,9 +38,12 @@ double JD_aus_Datum(std::int32_t jahr, int monat, int tag, double bruchteil, boo
 }
 
 Datum Datum_aus_JD(double jd, bool gregorianisch) {
+    jd = im_Datumsbereich(jd);
     Datum d;
     const double z = std::floor(jd + 0.5);
-    const auto zi = static_cast<std::int64_t>(z);
+    // Within the bound every whole number below fits; the fallbacks only
+    // keep the fields in their ranges.
+    const std::int64_t zi = Ganzzahl<std::int64_t>(z, 0);
     d.wochentag = static_cast<int>(((zi + 1) % 7 + 7) % 7 + 1);
     d.bruchteil = jd - z + 0.5;
     double a;
@@ -39,14 +56,14 @@ Datum Datum_aus_JD(double jd, bool gregorianisch) {
     const double c = std::floor((a - 122.1) / 365.25);
     const double dd = std::floor(365.25 * c);
     const double e = std::floor((a - dd) / 30.6001);
-    d.tag = static_cast<int>((a - dd) - std::floor(30.6001 * e));
-    d.monat = static_cast<int>(e - 1 - 12 * std::floor(e / 14));
-    d.jahr = static_cast<int>(c - 4715 - std::floor((d.monat + 7) / 10.0));
+    d.tag = Ganzzahl<int>((a - dd) - std::floor(30.6001 * e), 1);
+    d.monat = Ganzzahl<int>(e - 1 - 12 * std::floor(e / 14), 1);
+    d.jahr = Ganzzahl<int>(c - 4715 - std::floor((d.monat + 7) / 10.0), 0);
     return d;
 }
 
 int Wochentag(double jd) {
-    const auto z = static_cast<std::int64_t>(std::floor(jd + 1.5));
+    const std::int64_t z = Ganzzahl<std::int64_t>(std::floor(im_Datumsbereich(jd) + 1.5), 0);
     return static_cast<int>((z % 7 + 7) % 7 + 1);
 }
 

@@ -30,6 +30,10 @@ inline constexpr double JD_KALENDERREFORM = 2299160.5;
 // last day of the previous month), and so does a fraction outside [0, 1).
 double JD_aus_Datum(std::int32_t jahr, int monat, int tag, double bruchteil, bool gregorianisch);
 
+// The date of instant `jd`. Dates reach JD_DATUMSGRENZE days either side of
+// JD 0 (some 270 million years); an instant beyond is taken at that bound and
+// one that is not a number as JD 0, so every field stays in its range.
+inline constexpr double JD_DATUMSGRENZE = 1e11;
 Datum Datum_aus_JD(double jd, bool gregorianisch);
 
 // 1 = Sunday ... 7 = Saturday; agrees with Datum_aus_JD for every JD.

@@ -2,15 +2,21 @@
 
 #include "calendar/Kalender.h"
 
+#include "app/text/Ganzzahl.h"
+
 #include <array>
-#include <cmath>
 
 namespace kel {
 
 namespace {
 
-// Floor division and truncated remainder, as the computus is written.
-long long fdiv(long long a, long long b) { return static_cast<long long>(std::floor(static_cast<double>(a) / static_cast<double>(b))); }
+// Floor division and truncated remainder, as the computus is written. The
+// floor is taken in whole numbers: exact for every year, with no detour
+// through a double.
+long long fdiv(long long a, long long b) {
+    const long long q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
 
 int computus_m(long long k) { return static_cast<int>(fdiv(3 * k + 3, 4) - fdiv(8 * k + 13, 25)); }
 
@@ -87,7 +93,7 @@ Monddatum Mondkalender(int jahr, int monat, int tag, bool gregorianisch) {
             }
         }
     }
-    long long t = static_cast<long long>(j - n);
+    long long t = Ganzzahl<long long>(j - n, 0);
     int mon = 1;
     for (int i = 1; i <= 12; ++i) {
         if (t <= l[static_cast<std::size_t>(i)]) break;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/text/Ganzzahl.h"
 #include "files/Felder.h"
 #include "files/Textdatei.h"
 
@@ -23,9 +24,10 @@ bool Ganzzahlfeld(const std::string& feld, const Gebietsschema& g, std::int16_t&
     bool ok = false;
     const double x = Gebietszahl_Wert(feld, g, &ok);
     if (!ok) return false;
-    const double r = std::nearbyint(x); // the default rounding mode: halves to even
-    if (!(r >= -32768.0 && r <= 32767.0)) return false; // also rejects NaN
-    wert = static_cast<std::int16_t>(r);
+    // The default rounding mode: halves to even.
+    const std::optional<std::int16_t> w = Ganzzahl<std::int16_t>(std::nearbyint(x));
+    if (!w) return false;
+    wert = *w;
     return true;
 }
 

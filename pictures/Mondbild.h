@@ -18,7 +18,8 @@ inline constexpr int SCHATTEN_ABSTAND = 14;
 // (twips), for the signed phase p of Mondphase(jd, true): the elongation over
 // 180 degrees, positive while waxing. The dark side is on the left while the
 // moon waxes and on the right while it wanes, north up. Single precision, as
-// the picture always was; no lines for a side that is not positive.
+// the picture always was; no lines for a side that is not positive, not
+// finite or beyond a million twips.
 std::vector<Schattenlinie> Schatten(float links, float oben, float seite, double p);
 
 } // namespace kel

@@ -1,5 +1,6 @@
 #include "places/Ortszeilen.h"
 
+#include "app/text/Ganzzahl.h"
 #include "places/Zeitzone.h"
 
 namespace kel {
@@ -36,7 +37,7 @@ bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const std::vector<Zeitzon
 
 void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const std::array<Ortsdaten, 10>& ortsliste, const Gebietsschema& g) {
     for (int i = 1; i <= 10; ++i) {
-        const long zone = static_cast<long>(Gebietszahl_Wert(ortsliste[static_cast<std::size_t>(i - 1)].Zone, g));
+        const long zone = Ganzzahl<long>(Gebietszahl_Wert(ortsliste[static_cast<std::size_t>(i - 1)].Zone, g), 1L);
         zeilen.zeile(i).zonennummer = zone < 1 ? 1 : zone;
     }
 }

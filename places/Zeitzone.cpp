@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/text/Ganzzahl.h"
 #include "calendar/Kalender.h"
 
 namespace kel {
@@ -58,7 +59,7 @@ Zonenauswertung Zone_auswerten(const Zeitzonendaten& z, double t, bool gregorian
 
 std::string Umschalttext(double tag, bool gregorianisch, const Gebietsschema& g) {
     const Datum d = Datum_aus_JD(tag, gregorianisch);
-    const long long sekunden = std::llround(d.bruchteil * 86400);
+    const long long sekunden = Ganzzahl<long long>(std::round(d.bruchteil * 86400), 0);
     const long long stunden = sekunden / 3600 % 24;
     const long long minuten = sekunden / 60 % 60;
     return g.tag_kurz.at(static_cast<std::size_t>(d.wochentag - 1)) + " " +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/text/Ganzzahl.h"
 #include "calendar/Zeitpunkt.h"
 
 namespace kel {
@@ -31,7 +32,7 @@ std::optional<double> Zeitschritt(double jd, int art, bool hoch, bool gregoriani
         // lets the error pile up until the shown second slips. Whole
         // milliseconds do not drift.
         static constexpr long long SCHRITT_MS[] = {1000, 60000, 3600000, 86400000, 0, 0};
-        long long ms = std::llround(f * MS_PRO_TAG) + richtung * SCHRITT_MS[art];
+        long long ms = Ganzzahl<long long>(std::round(f * MS_PRO_TAG), 0) + richtung * SCHRITT_MS[art];
         f = static_cast<double>(ms) / MS_PRO_TAG;
         if (art == SCHRITT_MONAT) dm = richtung;
         if (art == SCHRITT_JAHR) dy = richtung;
@@ -49,7 +50,7 @@ Zeitfelder Zeitfelder_aus_JD(double jd, bool gregorianisch) {
     Zeitfelder z;
     if (!std::isfinite(jd) || std::fabs(jd) > JD_RECHENGRENZE) return z;
     z.datum = Datum_aus_JD(jd + SPIELRAUM, gregorianisch);
-    const int sekunden = std::clamp(static_cast<int>(std::floor(z.datum.bruchteil * 86400)), 0, 86399);
+    const int sekunden = std::clamp(Ganzzahl<int>(std::floor(z.datum.bruchteil * 86400), 0), 0, 86399);
     z.stunde = sekunden / 3600;
     z.minute = sekunden / 60 % 60;
     z.sekunde = sekunden % 60;

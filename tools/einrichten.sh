@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 
 pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
         libgtest-dev googletest libbenchmark-dev fonts-liberation tzdata
-        python3 xvfb xauth locales)
+        python3 xvfb xauth locales
+        # The sanitizer build and the fuzzers of .ci/run (tools/sanitizer.sh, tools/fuzz.sh).
+        ccache clang libclang-rt-14-dev)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 
@@ -16,5 +17,11 @@ int main(int argc, char* argv[]) {
     const auto g = kel::Gebiet_aus_Umgebung(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     const double jetzt = kel::Systemzeit_JD(
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
-    return kel::Almanach(argumente, std::filesystem::current_path().string(), g, jetzt, std::cout, std::cerr);
+    try {
+        return kel::Almanach(argumente, std::filesystem::current_path().string(), g, jetzt, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        // No working directory, no memory: a message instead of an abort.
+        std::cerr << "kelvara-almanach: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -26,6 +26,7 @@
 #include "app/gui/Meldungsfenster.h"
 #include "app/gui/Pfeiltasten.h"
 #include "app/gui/Systemgebiet.h"
+#include "app/text/Ganzzahl.h"
 #include "app/text/Namen.h"
 #include "astro/Rechenfehler.h"
 #include "calendar/Kalender.h"
@@ -333,10 +334,12 @@ void Anzeige::Position_anwenden(const Fensterposition& pos) {
     if (!pos.gelesen) return;
     // A position that is not a finite number or lies on no screen (a monitor
     // unplugged since) is ignored: the window opens where the system puts it.
-    const double x = std::round(px_aus_twips(pos.links, logicalDpiX()));
-    const double y = std::round(px_aus_twips(pos.oben, logicalDpiY()));
-    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6) return;
-    const QPoint p(static_cast<int>(x), static_cast<int>(y));
+    // Beyond a million pixels no screen lies, and the offset added below
+    // stays far inside int.
+    const std::optional<int> x = Ganzzahl<int>(std::round(px_aus_twips(pos.links, logicalDpiX())));
+    const std::optional<int> y = Ganzzahl<int>(std::round(px_aus_twips(pos.oben, logicalDpiY())));
+    if (!x || !y || std::abs(*x) > 1000000 || std::abs(*y) > 1000000) return;
+    const QPoint p(*x, *y);
     if (!QGuiApplication::screenAt(p + QPoint(20, 20))) return;
     move(p);
 }

@@ -5,15 +5,19 @@
 #include <QPaintDevice>
 #include <cmath>
 
+#include "app/text/Ganzzahl.h"
+
 namespace kel {
 
 inline double px_aus_twips(double twips, int dpi) { return twips * dpi / 1440.0; }
 inline double twips_aus_px(double pixel, int dpi) { return pixel * 1440.0 / dpi; }
 
+// A length in pixels rounded to whole pixels, halves away from zero; 0 for
+// one that is not finite or does not fit an int.
+inline int ganze_pixel(double pixel) { return Ganzzahl<int>(std::round(pixel), 0); }
+
 // A layout length in whole logical pixels of `w` (96 dpi without a device).
-inline int px(int twips, const QPaintDevice* w) {
-    return static_cast<int>(std::lround(px_aus_twips(twips, w ? w->logicalDpiX() : 96)));
-}
+inline int px(int twips, const QPaintDevice* w) { return ganze_pixel(px_aus_twips(twips, w ? w->logicalDpiX() : 96)); }
 
 // The scale from twips to logical pixels of `d`, as a pair (x, y).
 struct Twipsmass {

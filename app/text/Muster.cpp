@@ -1,10 +1,14 @@
 #include "app/text/Muster.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "app/text/Ganzzahl.h"
+#include "app/text/Zahltext.h"
 
 namespace kel {
 
@@ -51,6 +55,14 @@ void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
     bruch = ziffern.substr(ziffern.size() - static_cast<std::size_t>(stellen));
     const auto erste = ganz.find_first_not_of('0');
     ganz = erste == std::string::npos ? std::string() : ganz.substr(erste);
+}
+
+// wert / 10^exp without the power leaving the double's range on the way
+// (10^-324 is already 0, which made a tiny value's mantissa infinite).
+double skalieren(double wert, int exp) {
+    for (; exp < -300; exp += 300) wert *= 1e300;
+    for (; exp > 300; exp -= 300) wert /= 1e300;
+    return wert / std::pow(10.0, exp);
 }
 
 struct Element {
@@ -120,11 +132,14 @@ std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschem
     if (exponent && wert != 0 && std::isfinite(wert)) {
         // Scale so that the integer placeholders hold exactly their digits.
         const int ziel = ganz_stellen > 0 ? ganz_stellen : 1;
-        exp = static_cast<int>(std::floor(std::log10(std::fabs(wert)))) - (ziel - 1);
-        mantisse = wert / std::pow(10.0, exp);
+        // A finite non-zero double has a decimal exponent between -324 and 308.
+        exp = Ganzzahl<int>(std::floor(std::log10(std::fabs(wert))), 0) - (ziel - 1);
+        mantisse = skalieren(wert, exp);
         std::string gz, bz;
-        runden(mantisse, bruch_stellen, gz, bz);
-        if (static_cast<int>(gz.size()) > ziel) { ++exp; mantisse = wert / std::pow(10.0, exp); }
+        if (std::isfinite(mantisse)) runden(mantisse, bruch_stellen, gz, bz);
+        if (static_cast<int>(gz.size()) > ziel) { ++exp; mantisse = skalieren(wert, exp); }
+        // More integer placeholders than a double has digits: no placing of its digits either.
+        if (!std::isfinite(mantisse)) return zahl_text(wert, 15, g);
     }
 
     std::string ganz, bruch;
@@ -206,8 +221,13 @@ std::string zwei(long long n) {
 } // namespace
 
 std::string Format_Datum(double tagnummer, std::string_view muster, const Gebietsschema& g) {
-    long long tage = static_cast<long long>(std::floor(tagnummer));
-    long long sekunden = std::llround((tagnummer - static_cast<double>(tage)) * 86400.0);
+    // Some 270 million years either side; beyond, the day count's arithmetic
+    // would overflow. A day number that is not a number is taken as day 0.
+    constexpr double GRENZE = 1e11;
+    tagnummer = std::isnan(tagnummer) ? 0.0 : std::clamp(tagnummer, -GRENZE, GRENZE);
+    const double ganz = std::floor(tagnummer);
+    long long tage = Ganzzahl<long long>(ganz, 0);
+    long long sekunden = Ganzzahl<long long>(std::round((tagnummer - ganz) * 86400.0), 0);
     if (sekunden >= 86400) { ++tage; sekunden -= 86400; }
     int jahr, monat, tag;
     civil_aus_tagen(tage, jahr, monat, tag);
@@ -244,6 +264,7 @@ namespace {
 // the same rules (plain or exponent, trailing zeros dropped), in lower case.
 std::string zahl_text(double wert, int stellen, const Gebietsschema& g) {
     if (wert == 0) return "0";
+    wert = Lesbar_begrenzt(wert, stellen); // the text must read back
     char puffer[64];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, stellen);
     std::string s;

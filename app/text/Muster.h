@@ -29,6 +29,8 @@ struct Gebietsschema {
 };
 
 std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschema& g);
+// A day number beyond 1e11 days either way is taken at that bound, one that
+// is not a number as day 0.
 std::string Format_Datum(double tagnummer, std::string_view muster, const Gebietsschema& g);
 
 // Day number from 30 December 1899 of a proleptic Gregorian date.

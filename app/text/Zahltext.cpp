@@ -1,8 +1,11 @@
 #include "app/text/Zahltext.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <type_traits>
 
 namespace kel {
 
@@ -50,6 +53,8 @@ std::string schlicht_aus_wissenschaftlich(std::string_view s, std::string_view d
 template <typename T>
 std::string schlicht(T wert, int stellen, std::string_view dezimal) {
     if (!std::isfinite(wert)) return std::isnan(wert) ? "NaN" : (wert < 0 ? "-Inf" : "Inf");
+    // A single's 7 digits never round past its maximum (3.402823E+38).
+    if constexpr (std::is_same_v<T, double>) wert = Lesbar_begrenzt(wert, stellen);
     if (wert == 0) return "0";
     char puffer[64];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific, stellen - 1);
@@ -58,6 +63,23 @@ std::string schlicht(T wert, int stellen, std::string_view dezimal) {
 }
 
 } // namespace
+
+double Lesbar_begrenzt(double wert, int stellen) {
+    // The double's maximum is 1.7976931348623157E+308: its digits cut (not
+    // rounded) after n places give the largest text of n digits.
+    static const std::array<double, 18> GRENZE = [] {
+        static constexpr std::string_view ZIFFERN = "17976931348623157";
+        std::array<double, 18> g{};
+        for (std::size_t n = 1; n < g.size(); ++n) {
+            const std::string t = "1." + std::string(ZIFFERN.substr(1, n - 1)) + "e308";
+            std::from_chars(t.data(), t.data() + t.size(), g[n]);
+        }
+        g[0] = g[1];
+        return g;
+    }();
+    const double grenze = GRENZE[stellen < 1 ? 1 : (stellen > 17 ? 17 : static_cast<std::size_t>(stellen))];
+    return std::isfinite(wert) && std::fabs(wert) > grenze ? std::copysign(grenze, wert) : wert;
+}
 
 std::string Zahl_schlicht(double wert, int stellen, std::string_view dezimal) {
     return schlicht(wert, stellen, dezimal);

@@ -11,6 +11,13 @@
 namespace kel {
 
 std::string Zahl_schlicht(double wert, int stellen, std::string_view dezimal);
+
+// `wert` held to the largest magnitude whose text of `stellen` significant
+// digits still reads back as a double. Rounded to 15 digits, the values just
+// below the double's maximum would become "1.79769313486232E+308", which no
+// reader takes; written from here they become 1.79769313486231E+308. NaN and
+// infinities pass unchanged.
+double Lesbar_begrenzt(double wert, int stellen);
 std::string Zahl_schlicht(float wert, std::string_view dezimal); // 7 digits of the single itself
 
 // The data files' notation, the same under every locale: plain notation with

@@ -42,7 +42,7 @@ Mondbild::Mondbild(Anwendung& anwendung, QWidget* parent) : QWidget(parent, Qt::
     setAttribute(Qt::WA_OpaquePaintEvent);
     foto_.load(":/moon.png");
     const Twipsmass m(*this);
-    resize(static_cast<int>(std::lround(BREITE * m.x)), static_cast<int>(std::lround(HOEHE * m.y)));
+    resize(ganze_pixel(BREITE * m.x), ganze_pixel(HOEHE * m.y));
 }
 
 void Mondbild::zeigen() {
@@ -96,8 +96,7 @@ void Mondbild::paintEvent(QPaintEvent*) {
     const Twipsmass m(*this);
     const QRectF ziel(links_ * m.x, oben_ * m.y, seite_ * m.x, seite_ * m.y);
     const double dpr = skala(p);
-    const QSize pixel(static_cast<int>(std::lround(ziel.width() * dpr)),
-                      static_cast<int>(std::lround(ziel.height() * dpr)));
+    const QSize pixel(ganze_pixel(ziel.width() * dpr), ganze_pixel(ziel.height() * dpr));
     if (!foto_.isNull() && !pixel.isEmpty()) {
         if (skaliert_.size() != pixel || skaliert_.devicePixelRatio() != dpr) {
             skaliert_ = QPixmap::fromImage(foto_.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

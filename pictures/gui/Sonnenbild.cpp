@@ -30,7 +30,7 @@ const QColor SCHEIBE(255, 255, 150);   // pale yellow of the disc
 QPen duenn(const QColor& c, double dpr) {
     QPen p(c);
     p.setCosmetic(true);
-    p.setWidth(std::max(1, static_cast<int>(std::lround(dpr))));
+    p.setWidth(std::max(1, ganze_pixel(dpr)));
     return p;
 }
 
@@ -81,8 +81,7 @@ Sonnenbild::Sonnenbild(Anwendung& anwendung, QWidget* parent) : QWidget(parent, 
         auto* w = new QLabel(text, this);
         w->setObjectName(name);
         w->setFont(schrift);
-        w->setGeometry(static_cast<int>(std::lround(l * m.x)), static_cast<int>(std::lround(o * m.y)),
-                       static_cast<int>(std::lround(b * m.x)), static_cast<int>(std::lround(255 * m.y)));
+        w->setGeometry(ganze_pixel(l * m.x), ganze_pixel(o * m.y), ganze_pixel(b * m.x), ganze_pixel(255 * m.y));
         w->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         w->setAlignment(Qt::AlignCenter);
         // The window is painted black; the labels keep their own background.
@@ -99,7 +98,7 @@ Sonnenbild::Sonnenbild(Anwendung& anwendung, QWidget* parent) : QWidget(parent, 
         beschriftung_[i] = feld(QString("Label(%1)").arg(s.nummer), s.text, s.links, 0, s.breite);
         wert_[i] = feld(QString("Wert(%1)").arg(s.nummer), QString(), s.links, 240, s.breite);
     }
-    resize(static_cast<int>(std::lround(BREITE * m.x)), static_cast<int>(std::lround(HOEHE * m.y)));
+    resize(ganze_pixel(BREITE * m.x), ganze_pixel(HOEHE * m.y));
 }
 
 void Sonnenbild::zeigen() {
@@ -145,7 +144,7 @@ void Sonnenbild::Form_Resize() {
 void Sonnenbild::Sonne(double dpr) {
     const Twipsmass m(*this);
     const double logisch = seite_ * m.y;
-    const int pixel = std::max(1, static_cast<int>(std::lround(logisch * dpr)));
+    const int pixel = std::max(1, ganze_pixel(logisch * dpr));
     const double s = pixel / dpr;   // the side in logical pixels as rendered
 
     // Once a second the same size: the picture is drawn over in place.
@@ -154,8 +153,8 @@ void Sonnenbild::Sonne(double dpr) {
         bild_.setDevicePixelRatio(dpr);
     }
     // Font points become pixels at the window's logical dpi.
-    bild_.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
-    bild_.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
+    bild_.setDotsPerMeterX(ganze_pixel(logicalDpiX() / 0.0254));
+    bild_.setDotsPerMeterY(ganze_pixel(logicalDpiY() / 0.0254));
     bild_.fill(Qt::black);
     QPainter p(&bild_);
 

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "app/gui/Masse.h"
+#include "app/text/Ganzzahl.h"
 #include "app/text/Winkel.h"
 #include "files/Textdatei.h"
 #include "places/Ort.h"
@@ -337,7 +338,7 @@ void Orte::Zeile_fuellen(int i) {
         const double zone = std::nearbyint(Gebietszahl_Wert(o.Zone, z_.gebiet, &ok));
         // A number the zone table does not have stands for the first zone.
         const bool gueltig = ok && zone >= 1 && zone <= static_cast<double>(z_.Zeitzonen.size());
-        Zonennummer_setzen(i, gueltig ? static_cast<long>(zone) : 1);
+        Zonennummer_setzen(i, gueltig ? Ganzzahl<long>(zone, 1L) : 1);
     } else {
         Ortsname(i)->clear();
         Ortslaenge(i)->clear();

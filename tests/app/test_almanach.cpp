@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/Almanach.h"
@@ -90,7 +91,9 @@ TEST_F(AlmanachTest, FalscheArgumente) {
         {"--unbekannt"}, {"--jd", "abc"}, {"--jd", "2451545,5"}, {"--jd"}, {"--zone", "3"},
         {"--zone", "0"}, {"--zone", "x"}, {"--kalender", "X"}, {"--kalender", "g"}, {"--winkel", "grad"},
         {"--phase", "Flaeche"}, {"--laenge", "1e"}, {"--zone-line", "a;b;c"}, {"--jd", "1e9"}, {"2453502"},
-        {"--jd", "nan"}, {"--breite", "nan"}, {"--laenge", "-inf"},
+        {"--jd", "nan"}, {"--jd", "NaN"}, {"--jd", "-nan"}, {"--breite", "nan"}, {"--laenge", "-inf"},
+        {"--laenge", "inf"}, {"--breite", "infinity"}, {"--ortsname", "Z\xfcrich"}, {"--ortsname", "a\xc3"},
+        {"--zone-line", "X;W\xff;0;0;0;0;0;0;S;0;0;0;0;0;0"},
     };
     for (const auto& a : faelle) {
         EXPECT_EQ(lauf(a), 2) << a[0];
@@ -99,6 +102,27 @@ TEST_F(AlmanachTest, FalscheArgumente) {
     }
     EXPECT_EQ(fs::last_write_time(ordner_ / "Kelvara.ini"), vorher);
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 2);
+}
+
+// The message quotes a bad argument as readable UTF-8 on one line.
+TEST_F(AlmanachTest, FehlermeldungZitiertNurLesbaresUTF8) {
+    EXPECT_EQ(lauf({"--jd", "1\xff\n2\x01"}), 2);
+    EXPECT_EQ(fehler_.str().substr(0, fehler_.str().find('\n')),
+              "kelvara-almanach: --jd: keine Zahl: 1\xEF\xBF\xBD?2?");
+    EXPECT_EQ(lauf({"--ortsname", "\xff"}), 2);
+    EXPECT_NE(fehler_.str().find("--ortsname: kein gültiger UTF-8-Text"), std::string::npos);
+}
+
+// A computation that faults (here: a clock that gives no number) ends with a
+// message and status 3, and prints no half-finished values.
+TEST_F(AlmanachTest, RechenfehlerWirdMeldungUndStatus3) {
+    for (const double jetzt : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        aus_.str("");
+        fehler_.str("");
+        EXPECT_EQ(Almanach({"--json"}, ordner_.string(), Gebietsschema::deutsch(), jetzt, aus_, fehler_), 3);
+        EXPECT_EQ(aus_.str(), "");
+        EXPECT_NE(fehler_.str().find("kelvara-almanach: Rechenfehler in "), std::string::npos) << fehler_.str();
+    }
 }
 
 TEST_F(AlmanachTest, DateifehlerGehenNachStderrUndDieStandardwerteBleiben) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "calendar/Kalender.h"
 
@@ -104,6 +105,32 @@ TEST(Kalender, HinUndZurueckUeberDenGanzenBereich) {
         EXPECT_EQ(Datum_aus_JD(JD_aus_Datum(40000, 6, 1, 0, greg), greg).jahr, 40000);
         EXPECT_EQ(Datum_aus_JD(JD_aus_Datum(-40000, 6, 1, 0, greg), greg).jahr, -40000);
     }
+}
+
+// An instant without a usable date (a damaged file, a fault upstream) still
+// gives a date whose fields lie in their ranges, and the weekday agrees.
+TEST(Kalender, DatumAusJDOhneBrauchbarenWert) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const double jd : {nan, -nan, inf, -inf, 1e300, -1e300, 3e18, -3e18, JD_DATUMSGRENZE, -JD_DATUMSGRENZE}) {
+        for (const bool greg : {G, J}) {
+            SCOPED_TRACE(jd);
+            const Datum d = Datum_aus_JD(jd, greg);
+            EXPECT_GE(d.wochentag, 1);
+            EXPECT_LE(d.wochentag, 7);
+            EXPECT_GE(d.tag, 1);
+            EXPECT_LE(d.tag, 31);
+            EXPECT_GE(d.monat, 1);
+            EXPECT_LE(d.monat, 12);
+            EXPECT_TRUE(d.bruchteil >= 0 && d.bruchteil < 1);
+            EXPECT_EQ(Wochentag(jd), d.wochentag);
+        }
+    }
+    // Beyond the bound the date is that of the bound; NaN is JD 0.
+    EXPECT_EQ(Datum_aus_JD(inf, G).jahr, Datum_aus_JD(JD_DATUMSGRENZE, G).jahr);
+    EXPECT_GT(Datum_aus_JD(inf, G).jahr, 270000000);
+    EXPECT_LT(Datum_aus_JD(-inf, J).jahr, -270000000);
+    EXPECT_EQ(Datum_aus_JD(nan, J).jahr, -4712);
 }
 
 } // namespace

@@ -141,6 +141,11 @@ TEST_F(DateiZeitzonen, GuteUndFehlerhafteZeilen) {
         {"Leerzeile am Ende", b + "\r\n\r\n", {"Europe/Berlin"}, true},
         {"Blanks um die Zahlen", "X;Y; -60 ;10;0;5;3;0;Z;-60 ;3;0;5;2; 0\r\n", {"X"}, false},
         {"ausserhalb 16 Bit", b + "\r\nX;Y;32768;0;0;0;0;0;;0;0;0;0;0;0\r\n", {"Europe/Berlin"}, true},
+        // A value that is not finite is no number: the line is faulty, the zones before it stay.
+        {"NaN im Grundabstand", b + "\r\nX;Y;nan;0;0;0;0;0;;0;0;0;0;0;0\r\n" + l + "\r\n", {"Europe/Berlin"}, true},
+        {"-NaN und Unendlich", b + "\r\n" + l + "\r\nX;Y;0;-nan;0;0;0;0;;inf;0;0;0;0;0\r\n",
+         {"Europe/Berlin", "Europe/London"}, true},
+        {"Unendlich als 1e400", b + "\r\nX;Y;0;0;0;0;0;1e400;;0;0;0;0;0;0\r\n", {"Europe/Berlin"}, true},
         {"erste Zeile fehlerhaft", "X;Y\r\n" + b + "\r\n", {""}, true},
         {"leere Datei", "", {""}, false},
     };

@@ -108,5 +108,34 @@ TEST(AlmanachProgramm, DeutschesGebietGibtNurNamenUndKomma) {
     EXPECT_TRUE(e.aus.contains("\"UTC\": \"Sa 12. Dez 2026 23:06:43\"")) << e.aus.toStdString();
 }
 
+// Names as a shell hands them over, bytes and all: a name that is not UTF-8
+// is refused before anything is printed, and control characters and quotes
+// come back out of the JSON exactly.
+TEST(AlmanachProgramm, JsonBleibtGueltigBeiJedemNamen) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    auto mit_namen = [&](const char* printf_text) {
+        QProcess p;
+        p.setWorkingDirectory(ordner.path());
+        // printf makes the raw bytes; sh passes them on untouched.
+        p.start("/bin/sh", {"-c", QString("exec \"$0\" --jd 2451545 --json --ortsname \"$(printf '%1')\"")
+                                      .arg(printf_text), KELVARA_ALMANACH});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return Ergebnis{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    };
+    for (const char* roh : {"Z\\374rich", "a\\303", "\\355\\240\\200", "\\300\\200"}) {
+        const Ergebnis e = mit_namen(roh);
+        EXPECT_EQ(e.status, 2) << roh;
+        EXPECT_TRUE(e.aus.isEmpty()) << roh;
+        EXPECT_TRUE(e.fehler.contains("--ortsname: kein gültiger UTF-8-Text")) << e.fehler.toStdString();
+    }
+    const Ergebnis e = mit_namen("Z\\303\\274rich\\001\\t\\042\\134\\177");
+    ASSERT_EQ(e.status, 0) << e.fehler.toStdString();
+    QJsonParseError fehler;
+    const QJsonDocument doc = QJsonDocument::fromJson(e.aus, &fehler);
+    ASSERT_EQ(fehler.error, QJsonParseError::NoError) << fehler.errorString().toStdString();
+    EXPECT_EQ(doc.object()["Ortsbezeichnung"].toString(), QString::fromUtf8("Zürich\x01\t\"\\\x7f"));
+}
+
 } // namespace
 } // namespace kel

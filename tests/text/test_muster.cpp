@@ -61,6 +61,17 @@ TEST(Muster, Zahlen) {
     EXPECT_EQ(Format_Zahl(std::numeric_limits<double>::quiet_NaN(), "0.00E+00", EN), "NAN");
 }
 
+// Exponent patterns at the ends of the double's range: the scaling to the
+// placeholders' digits must not pass through 10^-324 (which is 0).
+TEST(Muster, ExponentAmRandDesBereichs) {
+    const double kleinst = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(Format_Zahl(kleinst, "0.00E+00", EN), "4.94E-324");
+    EXPECT_EQ(Format_Zahl(-2.5e-320, "00.0e-0", DE), "-25,0e-321");
+    EXPECT_EQ(Format_Zahl(std::numeric_limits<double>::max(), "0.000E+000", EN), "1.798E+308");
+    // More integer digits than any double has: the system's form instead.
+    EXPECT_EQ(Format_Zahl(1e300, std::string(400, '0') + "E+0", EN), "1E+300");
+}
+
 TEST(Muster, Daten) {
     // Weekday numbers read as day numbers: 1 = Sunday ... 7 = Saturday.
     for (int w = 1; w <= 7; ++w) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "app/text/Muster.h"
 #include "app/text/Zahltext.h"
 #include "calendar/Zeitpunkt.h"
 
@@ -53,6 +54,31 @@ TEST(Zahltext, DateischreibweiseOhneGebietsschema) {
     const std::string gross = Zahltext(std::numeric_limits<float>::max());
     EXPECT_EQ(gross.size(), 40u) << gross; // blank and 39 digits, no exponent
     EXPECT_EQ(gross.substr(0, 8), " 3402823");
+}
+
+// The values just below the double's maximum would round up past it at 15
+// digits; the text written must still read back as (nearly) that value.
+TEST(Zahltext, GroessteWerteLesenSichZurueck) {
+    const double max = std::numeric_limits<double>::max();
+    for (const double v : {max, -max, std::nextafter(1.79769313486231e308, max)}) {
+        SCOPED_TRACE(v);
+        const std::string t = Zahl_schlicht(v, 15, ".");
+        double zurueck = 0;
+        const auto [p, fehler] = std::from_chars(t.data() + (v < 0 ? 1 : 0), t.data() + t.size(), zurueck);
+        ASSERT_EQ(fehler, std::errc());
+        EXPECT_EQ(std::copysign(zurueck, v), std::copysign(1.79769313486231e308, v));
+        EXPECT_EQ(Zahltext(v), (v < 0 ? "-" : " ") + t.substr(v < 0 ? 1 : 0));
+    }
+    // The locale's text of a coordinate too: "-1,79769313486232E+308" would read as no number.
+    const Gebietsschema de = Gebietsschema::deutsch();
+    EXPECT_EQ(Gebietszahl_Text(-max, de), "-1,79769313486231E+308");
+    bool ok = false;
+    EXPECT_EQ(Gebietszahl_Wert(Gebietszahl_Text(max, de), de, &ok), 1.79769313486231e308);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Lesbar_begrenzt(max, 17), max);
+    EXPECT_EQ(Lesbar_begrenzt(1e308, 15), 1e308);
+    EXPECT_TRUE(std::isnan(Lesbar_begrenzt(std::numeric_limits<double>::quiet_NaN(), 15)));
+    EXPECT_EQ(Lesbar_begrenzt(-std::numeric_limits<double>::infinity(), 15), -std::numeric_limits<double>::infinity());
 }
 
 } // namespace

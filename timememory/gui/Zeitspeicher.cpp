@@ -22,6 +22,7 @@
 
 #include "app/gui/Masse.h"
 #include "app/gui/Pfeiltasten.h"
+#include "app/text/Ganzzahl.h"
 #include "app/text/Muster.h"
 #include "app/text/Namen.h"
 #include "calendar/Kalender.h"
@@ -375,13 +376,13 @@ int Zeitspeicher::wert(int i) const {
     const Bereich& b = BEREICH[i];
     const auto x = zahl_lesen(festgelegt_.at(static_cast<std::size_t>(i)));
     if (!x) return 0;
-    return static_cast<int>(std::clamp(std::floor(*x), static_cast<double>(b.min), static_cast<double>(b.max)));
+    return Ganzzahl<int>(std::clamp(std::floor(*x), static_cast<double>(b.min), static_cast<double>(b.max)), b.min);
 }
 
 int Zeitspeicher::nummer() const {
     const auto x = zahl_lesen(festgelegt_[9]);
     if (!x || *x != std::floor(*x) || *x < 1 || *x > 9) return 0;
-    return static_cast<int>(*x);
+    return Ganzzahl<int>(*x, 0);
 }
 
 void Zeitspeicher::Daten_setzen(int i, const QString& text) {
@@ -410,7 +411,7 @@ void Zeitspeicher::UpDown1_Schritt(int i, bool hoch) {
     const auto x = zahl_lesen(Daten(i)->text());
     if (!x) return;
     const double v = std::clamp(std::floor(*x) + (hoch ? 1 : -1), static_cast<double>(b.min), static_cast<double>(b.max));
-    Daten_setzen(i, QString::number(static_cast<int>(v)));
+    Daten_setzen(i, QString::number(Ganzzahl<int>(v, b.min)));
 }
 
 void Zeitspeicher::Daten_Change(int i) {
@@ -419,7 +420,7 @@ void Zeitspeicher::Daten_Change(int i) {
 
     const Bereich& b = BEREICH[i];
     const double x = zahl_lesen(Daten(i)->text()).value_or(b.min + 1);
-    const int v = static_cast<int>(std::clamp(std::floor(x), static_cast<double>(b.min), static_cast<double>(b.max)));
+    const int v = Ganzzahl<int>(std::clamp(std::floor(x), static_cast<double>(b.min), static_cast<double>(b.max)), b.min);
     const QString text = QString::number(v);
     Daten(i)->setText(text);
     festgelegt_.at(static_cast<std::size_t>(i)) = text;
