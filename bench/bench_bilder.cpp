@@ -1,4 +1,4 @@
-// The geometry of the two pictures at the design size, as the rare update
+// The geometry of the two pictures at the usual window size, as the rare update
 // asks for it: the sun's values, texts and grid once a second, the moon's
 // shadow about once a minute. Drawing the lines is Qt's part and not
 // measured here.

@@ -1,4 +1,4 @@
-// Drawing the two pictures with Qt at their design size: the sun picture's
+// Drawing the two pictures with Qt at their usual size: the sun picture's
 // values, grid and cached image, and the moon photograph with its shadow.
 #include <benchmark/benchmark.h>
 

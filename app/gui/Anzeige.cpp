@@ -38,7 +38,7 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The index in a design name such as "Frame(37)", or -1.
+// The index in a control-array name such as "Frame(37)", or -1.
 int index_aus(const QString& name, const QString& feld) {
     if (!name.startsWith(feld + "(") || !name.endsWith(")")) return -1;
     bool ok = false;

@@ -15,7 +15,7 @@ namespace kel {
 
 namespace {
 
-// Design client area in twips.
+// The client area the picture is laid out for, in twips.
 constexpr double BREITE = 3795, HOEHE = 4305;
 
 // The shadow lines are 14 twips apart, less than a pixel. Each is painted

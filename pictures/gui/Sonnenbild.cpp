@@ -17,7 +17,7 @@ namespace kel {
 
 namespace {
 
-// Design client area in twips, and the head holding the value labels.
+// The client area the picture is laid out for, in twips, and the head holding the value labels.
 constexpr double BREITE = 3795, HOEHE = 4305, KOPF = 500;
 // Below this side (twips) the picture keeps its size and is not recomputed.
 constexpr double KLEINSTE_SEITE = 40;

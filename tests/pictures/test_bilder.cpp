@@ -202,7 +202,7 @@ TEST(SonnenHelionetz, GeneigtUndGedreht) {
 // --- moon shadow ------------------------------------------------------------
 
 TEST(MondSchatten, LinienBeiDenPhasen) {
-    // The design size: the photograph at (0, 315) with side 3795, disc 3711.51.
+    // The usual window size: the photograph at (0, 315) with side 3795, disc 3711.51.
     const float links = 0, oben = 315, seite = 3795;
     const float m = 0.011f * seite, D = seite - 2 * m, xc = links + m + D / 2;
     ASSERT_NEAR(D, 3711.51, 0.01);
@@ -259,7 +259,7 @@ TEST(Bildlage, QuadratischUndMittig) {
         Bildquadrat erwartet;
     };
     for (const Fall& f : {
-             Fall{3795, 4305, 0, {20, 275, 3755}},      // moon, design size: taller than wide
+             Fall{3795, 4305, 0, {20, 275, 3755}},      // moon, usual size: taller than wide
              Fall{3795, 4305, 500, {20, 525, 3755}},    // sun below its value labels
              Fall{6000, 3000, 0, {1520, 20, 2960}},     // wide: centred left to right
              Fall{6000, 3000, 500, {1770, 520, 2460}},
