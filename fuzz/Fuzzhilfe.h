@@ -13,13 +13,16 @@
 
 namespace kel::fuzz {
 
-// A folder of its own for this process under /dev/shm (or the temporary
-// folder), removed when the process ends.
+// A folder of its own for this process under $TMPDIR, else /dev/shm, else the
+// temporary folder. It is removed at a normal exit; libFuzzer ends a timed
+// run with _Exit, so tools/fuzz.sh points TMPDIR at a folder it removes itself.
 inline const std::filesystem::path& Arbeitsordner() {
     static const std::filesystem::path ordner = [] {
         std::error_code f;
         std::filesystem::path basis = "/dev/shm";
-        if (!std::filesystem::is_directory(basis, f)) basis = std::filesystem::temp_directory_path();
+        const char* tmpdir = std::getenv("TMPDIR");
+        if (tmpdir && *tmpdir) basis = tmpdir;
+        else if (!std::filesystem::is_directory(basis, f)) basis = std::filesystem::temp_directory_path();
         std::string muster = (basis / "kelvara-fuzz-XXXXXX").string();
         if (!mkdtemp(muster.data())) std::abort();
         std::atexit([] { std::error_code e; std::filesystem::remove_all(Arbeitsordner(), e); });

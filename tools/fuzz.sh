@@ -29,6 +29,13 @@ cmake -S . -B build-fuzz "${starter[@]}" -DCMAKE_CXX_COMPILER=clang++ -DKELVARA_
 cmake --build build-fuzz -j"$(nproc)" --target "${harnesse[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# The harnesses' scratch files (the data files they hand to the readers): in
+# memory where possible, and gone afterwards.
+basis=/dev/shm
+[ -d "$basis" ] && [ -w "$basis" ] || basis=${TMPDIR:-/tmp}
+arbeit=$(mktemp -d "$basis/kelvara-fuzz.XXXXXX")
+trap 'rm -rf "$arbeit"' EXIT
+export TMPDIR=$arbeit
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 lauf() {
