@@ -391,17 +391,25 @@ void Anzeige::anzeigen() {
 }
 
 void Anzeige::Ansicht_einstellen() {
+    Ansicht_anwenden();
+    Timer1_Timer();
+}
+
+void Anzeige::Ansicht_anwenden() {
     kel::Ansicht_einstellen(z_);
-    const bool winkel = z_.Mondphasendarstellung == ansicht::WINKEL;
-    aktionen_.at("Phasenwinkel")->setChecked(winkel);
-    aktionen_.at("Phasenfläche")->setChecked(!winkel);
+    Phasenmarken_setzen();
     const bool dezimal = z_.Winkeldarstellung == ansicht::DEZIMAL;
     aktionen_.at("dezimal")->setChecked(dezimal);
     aktionen_.at("sexagesimal")->setChecked(!dezimal);
     const bool julianisch = z_.Kalenderdarstellung == ansicht::JULIANISCH;
     aktionen_.at("julianisch")->setChecked(julianisch);
     aktionen_.at("gregorianisch")->setChecked(!julianisch);
-    Timer1_Timer();
+}
+
+void Anzeige::Phasenmarken_setzen() {
+    const bool winkel = z_.Mondphasendarstellung == ansicht::WINKEL;
+    aktionen_.at("Phasenwinkel")->setChecked(winkel);
+    aktionen_.at("Phasenfläche")->setChecked(!winkel);
 }
 
 void Anzeige::Kalender_Click(const char* darstellung) {
@@ -418,9 +426,7 @@ void Anzeige::Winkel_Click(const char* darstellung) {
 
 void Anzeige::Phase_Click(const char* darstellung) {
     z_.Mondphasendarstellung = darstellung;
-    const bool winkel = z_.Mondphasendarstellung == ansicht::WINKEL;
-    aktionen_.at("Phasenwinkel")->setChecked(winkel);
-    aktionen_.at("Phasenfläche")->setChecked(!winkel);
+    Phasenmarken_setzen();
     Timer1_Timer();
 }
 
@@ -483,11 +489,11 @@ void Anzeige::Zeitspeicher_setzen() {
         // Back to the live clock: the selected place's zone is evaluated for
         // the present instant before the tick, not a minute later.
         z_.JD_Anzeige = uhr_();
-        kel::Ansicht_einstellen(z_);
+        Ansicht_anwenden();
         z_.gregorianisch_gilt = Kalender_setzen(z_.JD_Anzeige, z_.Kalenderart, z_.gregorianisch_gilt);
         if (Zeitzone_aktualisieren(a_.zeilen, z_.Ortsnummer, z_) && a_.fenster.orte)
             a_.fenster.orte->Zeitzone_geaendert(z_.Ortsnummer);
-        Ansicht_einstellen();
+        Timer1_Timer();
         farbe = z_.gregorianisch_gilt ? LIVE_GREGORIANISCH : LIVE_JULIANISCH;
         timer_.setInterval(200);
         if (!timer_.isActive()) timer_.start();

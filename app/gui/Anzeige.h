@@ -88,6 +88,9 @@ private:
     void menue_aufbauen();
     void anzeigen();
     void faerben(const QColor& farbe);
+    // The view texts applied to the state and the menu marks, without a tick.
+    void Ansicht_anwenden();
+    void Phasenmarken_setzen();
     void Option1_Click(int index);
     void Zeitspeicher_aendern_Click();
     void Ort_Click();
@@ -109,7 +112,6 @@ private:
     QTimer timer_;
     Feldtexte felder_;
     Feldtexte angezeigt_; // what the labels show now, so only changed texts are written
-    bool vordergrund_gewuenscht_ = false;
     QColor farbe_;
 
     std::map<std::string, QLabel*> felder_labels_;
