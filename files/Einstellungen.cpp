@@ -135,8 +135,8 @@ Speicherergebnis Einstellungen_schreiben(const std::filesystem::path& ordner, co
     bool egal = false;
     std::vector<std::string> zeilen;
     zeilen.reserve(26);
-    zeilen.push_back(schluessel::POSITION_LINKS + Zahltext(d.position.links));
-    zeilen.push_back(schluessel::POSITION_OBEN + Zahltext(d.position.oben));
+    if (d.position.links) zeilen.push_back(schluessel::POSITION_LINKS + Zahltext(*d.position.links));
+    if (d.position.oben) zeilen.push_back(schluessel::POSITION_OBEN + Zahltext(*d.position.oben));
     zeilen.push_back(schluessel::VORDERGRUND + einpassen(d.Vordergrund, false, egal));
     zeilen.push_back(schluessel::WINKELDARSTELLUNG + einpassen(d.Winkeldarstellung, false, egal));
     zeilen.push_back(schluessel::KALENDERDARSTELLUNG + einpassen(d.Kalenderdarstellung, false, egal));

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/text/Muster.h"
@@ -16,12 +17,15 @@ namespace kel {
 
 inline constexpr const char* EINSTELLUNGSDATEI = "Kelvara.ini";
 
-// The main window's position as read from the file, in twips. A value too
-// large for a single is infinite; the window ignores a position that is not
-// finite or lies on no screen.
+// The main window's position in twips. A coordinate the file lacks stays
+// empty, and the window keeps where it would open anyway; one that is empty
+// when writing (a window system that does not tell positions) leaves its
+// line out. A value too large for a single is infinite; the window ignores
+// a position that is not finite and moves one that lies off every screen
+// back onto one.
 struct Fensterposition {
-    float links = 0;
-    float oben = 0;
+    std::optional<float> links;
+    std::optional<float> oben;
     bool gelesen = false; // the file was read and applied
 };
 
@@ -54,7 +58,8 @@ std::string Schreibfehler_Text(const Speicherergebnis& e);
 std::string Namenhinweis_Titel();
 std::string Namenhinweis_Text();
 
-// Writes `d` to `ordner`/Kelvara.ini: 26 lines in fixed order, Windows-1252,
+// Writes `d` to `ordner`/Kelvara.ini: 26 lines in fixed order (24 when the
+// position is not known), Windows-1252,
 // CRLF, numbers in the locale-free notation of Zahltext. The coordinates,
 // held as locale text, are read with the same locale `g` they were written
 // with. The window position is written as it stands (twips).

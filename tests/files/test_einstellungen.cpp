@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "app/Start.h"
 #include "files/Einstellungen.h"
@@ -81,6 +82,26 @@ TEST_F(Einstellungsdatei, GuteDateiWirdUebernommen) {
     EXPECT_EQ(z_.Zeitpunkt(4), (Zeitpunktdaten{JD_KLEINSTER, "früh", 'J'}));
     // A name with ";" splits: the kind comes from the rest of the name.
     EXPECT_EQ(z_.Zeitpunkt(5), (Zeitpunktdaten{1, "a", 'b'}));
+}
+
+// A file without the position lines keeps the default position, like any
+// other missing key; a position left unknown is not written at all.
+TEST_F(Einstellungsdatei, OhnePositionKeinePosition) {
+    datei({"Winkeldarstellung=dezimal", "Position oben= 300"});
+    ASSERT_TRUE(lesen());
+    EXPECT_TRUE(pos_.gelesen);
+    EXPECT_FALSE(pos_.links.has_value());
+    EXPECT_EQ(pos_.oben, 300.0f);
+
+    Einstellungsdaten d = Einstellungen_aus(z_);
+    ASSERT_TRUE(Einstellungen_schreiben(ordner_, d, z_.gebiet).ok);
+    std::ifstream ein(ordner_ / "Kelvara.ini", std::ios::binary);
+    const std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(inhalt.find("Position"), std::string::npos);
+    EXPECT_EQ(inhalt.rfind("immer im Vordergrund=", 0), 0u);
+    ASSERT_TRUE(lesen());
+    EXPECT_FALSE(pos_.links.has_value());
+    EXPECT_FALSE(pos_.oben.has_value());
 }
 
 TEST_F(Einstellungsdatei, FehlerVerwirftDieGanzeDatei) {

@@ -316,7 +316,8 @@ TEST_F(Schreiben, BeschaedigteDateien) {
     EXPECT_EQ(d.Zeitpunkte[3], Zeitpunktdaten{});
     ablegen(ordner_ / "Kelvara.ini", ersetzt("Position links=-75", "Position links=1e39"));
     ASSERT_TRUE(zuruecklesen(d, DE));
-    EXPECT_FALSE(std::isfinite(d.position.links)); // the window will ignore it
+    ASSERT_TRUE(d.position.links.has_value());
+    EXPECT_FALSE(std::isfinite(*d.position.links)); // the window will ignore it
     ablegen(ordner_ / "Kelvara.ini", ersetzt("Position oben= 18510", "Position oben=abc"));
     ASSERT_TRUE(zuruecklesen(d, DE));
     EXPECT_EQ(d.position.oben, 0);
