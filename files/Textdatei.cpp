@@ -4,10 +4,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -228,6 +232,42 @@ bool alles_schreiben(int fd, std::string_view bytes) {
     return true;
 }
 
+// Whether `name` is a temporary file of a save of `ziel`:
+// "." + the target's name + "." + process number + "." + counter + ".neu".
+// Gives the process number.
+std::optional<long> Zwischendatei_Prozess(std::string_view name, std::string_view ziel) {
+    const std::string anfang = "." + std::string(ziel) + ".";
+    constexpr std::string_view ENDE = ".neu";
+    if (name.size() <= anfang.size() + ENDE.size() || name.substr(0, anfang.size()) != anfang ||
+        name.substr(name.size() - ENDE.size()) != ENDE)
+        return std::nullopt;
+    const std::string_view mitte = name.substr(anfang.size(), name.size() - anfang.size() - ENDE.size());
+    const std::size_t punkt = mitte.find('.');
+    if (punkt == std::string_view::npos) return std::nullopt;
+    const auto ziffern = [](std::string_view t) {
+        return !t.empty() && t.size() <= 18 && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!ziffern(mitte.substr(0, punkt)) || !ziffern(mitte.substr(punkt + 1))) return std::nullopt;
+    return std::stol(std::string(mitte.substr(0, punkt)));
+}
+
+// A save cut short by a crash or a power cut leaves its temporary file
+// behind. The next save removes those of the same target, and only those
+// whose process has ended: another clock may be saving right now.
+void Reste_entfernen(const std::filesystem::path& ordner, const std::string& ziel) {
+    std::error_code fehler;
+    for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        const std::optional<long> prozess = Zwischendatei_Prozess(it->path().filename().string(), ziel);
+        if (!prozess) continue;
+        const bool laeuft = *prozess == ::getpid() || (*prozess > 0 && *prozess <= INT32_MAX &&
+                                                        (::kill(static_cast<pid_t>(*prozess), 0) == 0 || errno == EPERM));
+        if (laeuft) continue;
+        struct stat st {};
+        // Only plain files: a link or folder of that name is not ours.
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
 } // namespace
 
 bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund) {
@@ -249,6 +289,7 @@ bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, 
 
     std::filesystem::path ordner = ziel.parent_path();
     if (ordner.empty()) ordner = ".";
+    Reste_entfernen(ordner, ziel.filename().string());
     static unsigned zaehler = 0;
     std::filesystem::path neu;
     int fd = -1;
@@ -277,12 +318,16 @@ bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, 
     if (geschlossen != 0) return aufgeben(errno);
     if (::rename(neu.c_str(), ziel.c_str()) != 0) return aufgeben(errno);
 
-    // The rename itself reaches the disk with the folder.
+    // The rename itself reaches the disk with the folder. The new file is in
+    // place either way, but without that it may not survive a power cut:
+    // the user is not told a failure, the terminal is told the truth.
     const int ofd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (ofd >= 0) {
-        (void)::fsync(ofd);
-        ::close(ofd);
-    }
+    const int fehler = ofd < 0 ? errno : ::fsync(ofd) != 0 ? errno : 0;
+    if (ofd >= 0) ::close(ofd);
+    if (fehler != 0 && fehler != EINVAL)
+        std::cerr << "Kelvara: " << ziel.string() << " ist geschrieben, aber der Ordner " << ordner.string()
+                  << " konnte nicht auf die Platte gebracht werden (" << Fehlertext(fehler)
+                  << "); nach einem Stromausfall kann die alte Fassung zurück sein.\n";
     return true;
 }
 

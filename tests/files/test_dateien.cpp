@@ -341,6 +341,31 @@ TEST_F(DateiText, SchreibtDurchVerweisUndBehaeltRechte) {
     EXPECT_EQ(lesen("ziel/neu.ini"), "erst\r\n");
 }
 
+// A save cut short by a crash leaves ".Kelvara.ini.<process>.<n>.neu"; the
+// next save removes such files of ended processes, and nothing else.
+TEST_F(DateiText, ResteAbgebrochenerSpeicherungenVerschwinden) {
+    const std::string tot = std::to_string(2147483646); // beyond any process number
+    const std::string lebend = std::to_string(::getppid());
+    const std::vector<std::string> reste = {".Kelvara.ini." + tot + ".1.neu", ".Kelvara.ini." + tot + ".17.neu"};
+    const std::vector<std::string> bleiben = {
+        ".Kelvara.ini." + lebend + ".3.neu", // another clock saving right now
+        ".Kelvara.ini.12.neu",               // not the pattern
+        ".Kelvara.ini.x.1.neu",
+        ".Kelvara.ini." + tot + ".1.neu.alt",
+        ".Andere.ini." + tot + ".1.neu",     // another target's
+        "Kelvara.ini." + tot + ".1.neu",
+    };
+    for (const auto& n : reste) schreiben(n, "halb");
+    for (const auto& n : bleiben) schreiben(n, "fremd");
+    fs::create_directory(pfad / (".Kelvara.ini." + tot + ".2.neu")); // not a file of ours
+
+    ASSERT_TRUE(Zeilen_schreiben(pfad / "Kelvara.ini", {"neu"}));
+    EXPECT_EQ(lesen("Kelvara.ini"), "neu\r\n");
+    for (const auto& n : reste) EXPECT_FALSE(fs::exists(pfad / n)) << n;
+    for (const auto& n : bleiben) EXPECT_EQ(lesen(n), "fremd") << n;
+    EXPECT_TRUE(fs::is_directory(pfad / (".Kelvara.ini." + tot + ".2.neu")));
+}
+
 TEST(DateiKodierung, UngueltigesUTF8) {
     EXPECT_EQ(UTF8_nach_Windows1252("a\xC3"), "a?");          // cut off
     EXPECT_EQ(UTF8_nach_Windows1252("\xC1\xA4"), "??");       // overlong "d"
