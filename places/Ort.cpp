@@ -11,7 +11,12 @@ Ortsdaten Standardort(const Gebietsschema& g) {
     return {"Greenwich", Gebietszahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, g), "0", "1"};
 }
 
-double Winkel_lesen(std::string_view text, bool punkt, const Gebietsschema& g) {
+double Winkel_lesen(std::string_view eingabe, bool punkt, const Gebietsschema& g) {
+    // Coordinates have no digit grouping, so either mark is the decimal
+    // separator: "48.1333" typed on a German desktop is 48.1333, not 481333.
+    std::string text(eingabe);
+    for (char& c : text)
+        if (c == '.' || c == ',') c = punkt ? '.' : ',';
     bool zahl = false;
     double v = Gebietszahl_Wert(text, g, &zahl);
     if (!zahl) {

@@ -24,7 +24,8 @@ Ortsdaten Standardort(const Gebietsschema& g);
 // degrees, minutes, seconds and sixtieths of seconds ("51°28'40''00'''",
 // "-0°30'", "13,4"), read with Winkel_Wert, or a whole text that is one
 // number in the locale's form, an exponent included ("1E-05", as an older
-// settings file may hold it). A "-" on the degree group makes the angle
+// settings file may hold it). Both "." and "," count as the decimal
+// separator, whatever the locale: coordinates are never grouped. A "-" on the degree group makes the angle
 // negative, also when the degrees are 0. The result is the remainder after
 // dividing by 360, so it lies in (-360, 360); a text without a number gives 0.
 // `punkt`: the locale writes decimals with ".".

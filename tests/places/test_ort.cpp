@@ -36,6 +36,26 @@ TEST(Ort, WinkelLesen) {
         EXPECT_NEAR(Winkel_lesen(f.text, f.punkt, f.punkt ? EN : DE), f.grad, 1e-13) << f.text;
 }
 
+// Coordinates carry no digit grouping, so "." and "," both separate the
+// decimals under either locale; on a German desktop "48.1333" once became
+// 481333, that is 13 degrees, and "-11.5833" -273 degrees.
+TEST(Ort, BeideDezimalzeichen) {
+    struct Fall { const char* text; double grad; };
+    const Fall faelle[] = {
+        {"48.1333", 48.1333},
+        {"48,1333", 48.1333},
+        {"-11.5833", -11.5833},
+        {"-11,5833", -11.5833},
+        {"52°31.2'", 52.52},
+        {"52°31,2'", 52.52},
+        {"4.62962962962963E-05", 4.62962962962963e-05},
+        {"-0.5", -0.5},
+    };
+    for (const auto* g : {&DE, &EN})
+        for (const auto& f : faelle)
+            EXPECT_NEAR(Winkel_lesen(f.text, g->dezimalpunkt(), *g), f.grad, 1e-12) << f.text << " " << g->dezimal;
+}
+
 TEST(Ort, RiesigeEingabeBleibtImVollkreis) {
     // 1.23456789e23 is 168 modulo 360; subtracting trunc(v/360)*360 in
     // doubles gave 16777216.
