@@ -22,6 +22,8 @@
 
 #include "app/Start.h"
 #include "app/Steuerelemente.h"
+#include "app/Bildschirmlage.h"
+#include "app/gui/Bildschirm.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Meldungsfenster.h"
 #include "app/gui/Pfeiltasten.h"
@@ -331,17 +333,61 @@ void Anzeige::Form_Load() {
 }
 
 void Anzeige::Position_anwenden(const Fensterposition& pos) {
-    if (!pos.gelesen) return;
-    // A position that is not a finite number or lies on no screen (a monitor
-    // unplugged since) is ignored: the window opens where the system puts it.
-    // Beyond a million pixels no screen lies, and the offset added below
-    // stays far inside int.
-    const std::optional<int> x = Ganzzahl<int>(std::round(px_aus_twips(pos.links, logicalDpiX())));
-    const std::optional<int> y = Ganzzahl<int>(std::round(px_aus_twips(pos.oben, logicalDpiY())));
-    if (!x || !y || std::abs(*x) > 1000000 || std::abs(*y) > 1000000) return;
-    const QPoint p(*x, *y);
-    if (!QGuiApplication::screenAt(p + QPoint(20, 20))) return;
-    move(p);
+    start_position_ = pos;
+    // Both coordinates or none: a file without them keeps the position the
+    // window system chooses. A coordinate that is not a finite number or
+    // lies beyond any screen (a million pixels) counts as missing.
+    const auto pixel = [](const std::optional<float>& twips, int dpi) -> std::optional<int> {
+        if (!twips) return std::nullopt;
+        const std::optional<int> p = Ganzzahl<int>(std::round(px_aus_twips(*twips, dpi)));
+        if (!p || std::abs(*p) > 1000000) return std::nullopt;
+        return p;
+    };
+    const std::optional<int> x = pixel(pos.links, logicalDpiX());
+    const std::optional<int> y = pixel(pos.oben, logicalDpiY());
+    if (!pos.gelesen || !x || !y) return;
+    // The file keeps the frame's corner. Before the window is shown its
+    // frame is unknown, and window managers differ in whether they put the
+    // frame or the client area at a position asked for then (openbox puts
+    // the client there, so the window crept by a title bar at each restart).
+    // So the window is moved now, and once the window manager has framed it
+    // the frame is brought to the corner exactly (Lage_nachfuehren). A
+    // corner that would leave the window off every screen (a monitor
+    // unplugged since, or another scale factor) is moved onto one.
+    // Not laid out yet: the size the layout asks for stands for the window's.
+    const QSize groesse = sizeHint().isValid() ? sizeHint() : size();
+    const Rechteck r = auf_den_Bildschirm({*x, *y, groesse.width(), groesse.height()}, Bildschirmflaechen());
+    move(r.x, r.y);
+    gewuenschte_lage_ = QPoint(*x, *y);
+}
+
+void Anzeige::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (gewuenschte_lage_) QTimer::singleShot(0, this, [this] { Lage_nachfuehren(40); });
+}
+
+void Anzeige::Lage_nachfuehren(int versuche) {
+    if (!gewuenschte_lage_ || !isVisible()) return;
+    const QRect rahmen = frameGeometry();
+    // A frame the size of the client: the window manager has not framed the
+    // window yet (or there is none); asked again a little later, for at most
+    // two seconds.
+    if (rahmen.size() == size() && versuche > 0) {
+        QTimer::singleShot(50, this, [this, versuche] { Lage_nachfuehren(versuche - 1); });
+        return;
+    }
+    const QPoint ziel = *gewuenschte_lage_;
+    gewuenschte_lage_.reset();
+    const Rechteck r = auf_den_Bildschirm({ziel.x(), ziel.y(), rahmen.width(), rahmen.height()}, Bildschirmflaechen());
+    // Once shown, move() places the frame, the client one frame further in.
+    if (QPoint(r.x, r.y) != rahmen.topLeft()) move(r.x, r.y);
+}
+
+Fensterposition Anzeige::Position_zum_Speichern() const {
+    // Where a window system does not tell windows their place on the screen
+    // (Wayland), what the file held is kept rather than a made-up position.
+    if (!globale_positionen()) return start_position_;
+    return Position_twips();
 }
 
 void Anzeige::Beschriftungsquellen_lesen() {
@@ -590,10 +636,12 @@ void Anzeige::beenden_und_speichern_Click() {
 }
 
 void Anzeige::closeEvent(QCloseEvent* e) {
-    // Closing the clock ends the program, also while a picture window is open.
+    // Closing the clock ends the program whatever else is open. The event
+    // loop is left directly: QApplication::quit() would first ask every
+    // other window to close, and any refusal would cancel the end.
     timer_.stop();
     e->accept();
-    QApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 } // namespace kel

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Anwendung.h"
@@ -75,9 +76,13 @@ public:
 
     // The window's position in twips, as the settings file keeps it.
     Fensterposition Position_twips() const;
+    // What a save writes as the position: the window's own, or, where the
+    // window system keeps positions to itself, what the file held.
+    Fensterposition Position_zum_Speichern() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private slots:
@@ -102,6 +107,7 @@ private:
     void Winkel_Click(const char* darstellung);
     void Phase_Click(const char* darstellung);
     void Position_anwenden(const Fensterposition& pos);
+    void Lage_nachfuehren(int versuche);
     void Beschriftungsquellen_lesen();
 
     Anwendung& a_;
@@ -111,7 +117,10 @@ private:
     std::unique_ptr<Meldungen> eigene_meldungen_;
     QTimer timer_;
     Feldtexte felder_;
-    Feldtexte angezeigt_; // what the labels show now, so only changed texts are written
+    Feldtexte angezeigt_;
+    Fensterposition start_position_; // as the settings file held it
+    // Where the frame's corner belongs until the window manager has framed the window.
+    std::optional<QPoint> gewuenschte_lage_; // what the labels show now, so only changed texts are written
     QColor farbe_;
 
     std::map<std::string, QLabel*> felder_labels_;

@@ -2,17 +2,21 @@
 
 #include "app/gui/Ressourcen.h"
 
+#include "app/gui/Bildschirm.h"
 #include "app/gui/Meldungsfenster.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <system_error>
 
 namespace kel {
 
@@ -24,7 +28,15 @@ constexpr const char* UNTERORDNER = "hilfe";
 } // namespace
 
 Hilfefenster::Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen* meldungen, QWidget* parent)
-    : QWidget(parent, Qt::Window), ordner_(std::move(ordner)), meldungen_(meldungen) {
+    : QWidget(parent, Qt::Window), meldungen_(meldungen) {
+    // The program folder and the installed data folder may be one and the
+    // same; each folder is searched, and named in a message, once.
+    for (const auto& o : ordner) {
+        std::error_code fehler;
+        const std::filesystem::path voll = std::filesystem::weakly_canonical(std::filesystem::absolute(o, fehler), fehler);
+        const std::filesystem::path eintrag = fehler ? o : voll;
+        if (std::find(ordner_.begin(), ordner_.end(), eintrag) == ordner_.end()) ordner_.push_back(eintrag);
+    }
     if (!meldungen_) {
         eigene_meldungen_ = std::make_unique<Meldungsfenster>();
         meldungen_ = eigene_meldungen_.get();
@@ -42,12 +54,17 @@ Hilfefenster::Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen*
     text_->setOpenLinks(false);
     text_->setOpenExternalLinks(false);
 
-    zurueck_ = new QPushButton(QString::fromUtf8("◀ Zurück"), this);
+    zurueck_ = new QPushButton(QString::fromUtf8("Zurück"), this);
     zurueck_->setObjectName("Zurueck");
-    vorwaerts_ = new QPushButton(QString::fromUtf8("Vorwärts ▶"), this);
+    vorwaerts_ = new QPushButton(QString::fromUtf8("Vorwärts"), this);
     vorwaerts_->setObjectName("Vorwaerts");
     auto* schliessen = new QPushButton(QString::fromUtf8("Schließen"), this);
     schliessen->setObjectName("Schliessen");
+    // The title's first part, kept in a hidden label so that the caption
+    // file can translate it: each page sets the title anew from it.
+    titelquelle_ = new QLabel(QString::fromUtf8(TITEL), this);
+    titelquelle_->setObjectName("Titelquelle");
+    titelquelle_->hide();
     zurueck_->setEnabled(false);
     vorwaerts_->setEnabled(false);
 
@@ -105,6 +122,8 @@ void Hilfefenster::zeigen(int thema) {
         if (isVisible()) hide();
         setWindowModality(art);
     }
+    // Never larger than the screen: at 200 % the usual size is taller than many screens.
+    if (!isVisible()) in_den_Bildschirm(*this);
     show();
     raise();
     activateWindow();
@@ -143,8 +162,8 @@ void Hilfefenster::fehlt(const QString& datei) {
 
 void Hilfefenster::Titel_setzen() {
     const QString seite = text_->documentTitle();
-    setWindowTitle(seite.isEmpty() ? QString::fromUtf8(TITEL)
-                                   : QString::fromUtf8(TITEL) + QString::fromUtf8(" – ") + seite);
+    const QString titel = titelquelle_->text();
+    setWindowTitle(seite.isEmpty() ? titel : titel + QString::fromUtf8(" – ") + seite);
 }
 
 } // namespace kel

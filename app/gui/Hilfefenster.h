@@ -9,6 +9,7 @@
 #include "app/Fenster.h"
 #include "files/Meldungen.h"
 
+class QLabel;
 class QPushButton;
 class QTextBrowser;
 class QUrl;
@@ -49,6 +50,7 @@ private:
     Meldungen* meldungen_;
     std::unique_ptr<Meldungen> eigene_meldungen_;
     QTextBrowser* text_;
+    QLabel* titelquelle_;
     QPushButton* zurueck_;
     QPushButton* vorwaerts_;
 };

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Zustand.h"
+#include "app/gui/Bildschirm.h"
 
 namespace kel {
 
@@ -57,6 +58,7 @@ Infodialog::Infodialog(QWidget* parent) : QDialog(parent) {
 }
 
 void Infodialog::modal_zeigen() {
+    in_den_Bildschirm(*this);
     exec();
 }
 

@@ -57,7 +57,7 @@ void Programm::starten() { anzeige_->Form_Load(); }
 
 bool Programm::speichern() {
     Einstellungsdaten d = Einstellungen_aus(anwendung.zustand);
-    d.position = anzeige_->Position_twips();
+    d.position = anzeige_->Position_zum_Speichern();
     const Speicherergebnis e = Einstellungen_schreiben(anwendung.zustand.Programmordner, d, anwendung.zustand.gebiet,
                                                        anwendung.einstellungen_fehlerhaft);
     if (!e.ok) {

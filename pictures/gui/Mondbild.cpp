@@ -1,6 +1,5 @@
 #include "pictures/gui/Mondbild.h"
 
-#include <QCloseEvent>
 #include <QIcon>
 #include <QPainter>
 #include <algorithm>
@@ -108,11 +107,6 @@ void Mondbild::paintEvent(QPaintEvent*) {
     const QColor dunkel(16, 16, 16);
     for (const Schattenlinie& l : linien_)
         p.fillRect(QRectF(l.x1, l.y, l.x2 - l.x1, LINIENBREITE), dunkel);
-}
-
-void Mondbild::closeEvent(QCloseEvent* e) {
-    e->ignore();
-    hide();
 }
 
 } // namespace kel

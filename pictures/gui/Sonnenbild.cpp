@@ -1,6 +1,5 @@
 #include "pictures/gui/Sonnenbild.h"
 
-#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
@@ -228,11 +227,6 @@ void Sonnenbild::paintEvent(QPaintEvent*) {
     if (bild_.isNull()) return;
     const Twipsmass m(*this);
     p.drawImage(QPointF(links_ * m.x, oben_ * m.y), bild_);
-}
-
-void Sonnenbild::closeEvent(QCloseEvent* e) {
-    e->ignore();
-    hide();
 }
 
 } // namespace kel

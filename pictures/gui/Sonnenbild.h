@@ -36,7 +36,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Form_Resize();

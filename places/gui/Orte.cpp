@@ -23,6 +23,7 @@
 #include "app/text/Winkel.h"
 #include "files/Textdatei.h"
 #include "places/Ort.h"
+#include "app/gui/Bildschirm.h"
 
 namespace kel {
 
@@ -213,10 +214,15 @@ void Orte::aufbauen() {
         if (an) Option1_Click(id);
     });
 
-    hinweis_ = new QLabel(this);
+    // The hint carries its text from the start, so that the caption file
+    // can translate it; it is shown when a name lost a character.
+    hinweis_ = new QLabel(QString::fromUtf8(HINWEIS_NAME), this);
     hinweis_->setObjectName("Hinweis");
     hinweis_->setWordWrap(true);
-    hinweis_->setMinimumHeight(hinweis_->fontMetrics().height());
+    QSizePolicy platz = hinweis_->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    hinweis_->setSizePolicy(platz);
+    hinweis_->hide();
     QPalette rot = hinweis_->palette();
     rot.setColor(QPalette::WindowText, QColor(0xB0, 0, 0));
     hinweis_->setPalette(rot);
@@ -356,7 +362,12 @@ void Orte::Zeilen_auswerten() {
 }
 
 void Orte::Ruecksetzen_Click() {
-    laden_wenn_noetig();
+    // Loading resets the rows itself; a second reset right after it would
+    // flip the notation once more.
+    if (!geladen_) {
+        Form_Load();
+        return;
+    }
     Option1(z_.Ortsnummer)->setChecked(true);
     Ortswahl_ = z_.Ortsnummer;
     for (int i = 1; i <= 10; ++i) Zeile_fuellen(i);
@@ -411,7 +422,7 @@ void Orte::Uebernehmen_Click() {
         i = 0;
     }
     z_.Ortsnummer = Ortswahl_;
-    hinweis_->clear();
+    hinweis_->hide();
     sauber();
     z_.Neuberechnung = true;
     if (a_.fenster.haupt) a_.fenster.haupt->update();
@@ -436,6 +447,7 @@ void Orte::reject() {
 
 void Orte::modal_zeigen() {
     laden_wenn_noetig();
+    in_den_Bildschirm(*this);
     exec();
 }
 
@@ -446,7 +458,7 @@ void Orte::Zeitzone_geaendert(int i) {
 }
 
 void Orte::Namen_abgewiesen() {
-    hinweis_->setText(QString::fromUtf8(HINWEIS_NAME));
+    hinweis_->show();
     QApplication::beep();
 }
 

@@ -131,14 +131,14 @@ TEST(Beschaedigt, UhrUeberstehtJedeDatei) {
     }
 }
 
-// A position the settings file holds but no screen can show leaves the
-// window where the system puts it: beyond int, beyond the single's range,
-// not a number.
+// A position the settings file holds but no screen could ever show leaves
+// the window where the system puts it: beyond int, beyond the single's
+// range, not a number. (One merely off the present screens is moved onto
+// one; see ProgrammTest.PositionAusserhalbKommtAufDenBildschirm.)
 TEST(Beschaedigt, PositionAusserhalbJedesBildschirms) {
     const QString vorher = QDir::currentPath();
     for (const char* zeilen : {"Position links=3e9\r\nPosition oben=0\r\n", "Position links=0\r\nPosition oben=-1e10\r\n",
-                               "Position links=1e39\r\nPosition oben=1e39\r\n", "Position links=-1e39\r\n",
-                               "Position links=12000\r\nPosition oben=1e7\r\n"}) {
+                               "Position links=1e39\r\nPosition oben=1e39\r\n", "Position links=-1e39\r\n"}) {
         SCOPED_TRACE(zeilen);
         testhilfe::Tempordner ordner("position");
         ordner.schreiben("Kelvara.ini", zeilen);

@@ -87,7 +87,8 @@ public:
 };
 
 // The state of a start with the zone file of the project, a German locale,
-// and the dialog created and reset as the start-up does it.
+// and the dialog created and reset as the start-up does it: its first reset
+// loads it (and loading resets), the second is the start-up's own.
 class OrteTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,6 +106,7 @@ protected:
         a_.fenster.hilfe = &hilfe_;
         d_ = std::make_unique<Orte>(a_);
         a_.fenster.orte = d_.get();
+        d_->Ruecksetzen_Click();
         d_->Ruecksetzen_Click();
     }
     // "&Ort": reset, then show.
@@ -411,18 +413,18 @@ TEST_F(OrteTest, NamenNehmenNurSpeicherbareZeichen) {
     starten();
     oeffnen();
     QLineEdit* name = d_->Ortsname(2);
-    EXPECT_TRUE(d_->Hinweis()->text().isEmpty());
+    EXPECT_FALSE(d_->Hinweis()->isVisibleTo(d_.get()));
     QTest::keyClicks(name, "Ba;d");
     EXPECT_EQ(name->text(), "Bad");
-    EXPECT_FALSE(d_->Hinweis()->text().isEmpty());
+    EXPECT_TRUE(d_->Hinweis()->isVisibleTo(d_.get()));
     d_->Uebernehmen_Click();
-    EXPECT_TRUE(d_->Hinweis()->text().isEmpty());
+    EXPECT_FALSE(d_->Hinweis()->isVisibleTo(d_.get()));
 
     name->clear();
     QGuiApplication::clipboard()->setText(QString::fromUtf8("Zü\r\nrich;Ω€😀 Süd"));
     name->paste();
     EXPECT_EQ(s(name->text()), "Zürich€ Süd");
-    EXPECT_FALSE(d_->Hinweis()->text().isEmpty());
+    EXPECT_TRUE(d_->Hinweis()->isVisibleTo(d_.get()));
     d_->Uebernehmen_Click();
     EXPECT_EQ(z().Ort(2).Name, "Zürich€ Süd");
     EXPECT_EQ(Windows1252_nach_UTF8(UTF8_nach_Windows1252(z().Ort(2).Name)), z().Ort(2).Name);
@@ -474,9 +476,7 @@ TEST_F(OrteTest, NichtsWirdAbgeschnitten) {
     starten();
     oeffnen();
     d_->Ortslaenge(3)->setText("-179°59'59''59'''");
-    d_->Hinweis()->setText(
-        QString::fromUtf8("Ortsnamen können kein \";\", keinen Zeilenumbruch und keine Zeichen außerhalb von "
-                          "Windows-1252 enthalten."));
+    d_->Hinweis()->show();
     d_->adjustSize();
     QApplication::processEvents();
     for (QLabel* l : d_->findChildren<QLabel*>()) {

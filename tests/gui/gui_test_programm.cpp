@@ -15,8 +15,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
 
 #include "app/gui/Anzeige.h"
+#include "app/gui/Beschriftungen.h"
+#include "app/gui/Infofenster.h"
+#include "places/gui/Orte.h"
 #include "app/gui/Pfeiltasten.h"
 #include "timememory/gui/Zeitspeicher.h"
 #include "app/gui/Programm.h"
@@ -71,7 +77,7 @@ TEST_F(ProgrammTest, SpeichernUndNeustartBringenAllesZurueck) {
         p->anzeige().Menuepunkt("dezimal")->trigger();
         p->anzeige().Menuepunkt("julianisch")->trigger();
         p->anzeige().Menuepunkt("Phasenwinkel")->trigger();
-        p->anzeige().move(123, 77);
+        p->anzeige().move(61, 77); // the whole window on the 800 x 600 test screen
         p->anzeige().Menuepunkt("speichern")->trigger();
         EXPECT_EQ(meldungen_.liste.size(), 1u);
     }
@@ -90,7 +96,7 @@ TEST_F(ProgrammTest, SpeichernUndNeustartBringenAllesZurueck) {
     EXPECT_EQ(z.Mondphasendarstellung, "Winkel");
     EXPECT_EQ(p->anzeige().Feld("Ortsbezeichnung")->text(), QString::fromUtf8("Bad Tölz"));
     EXPECT_EQ(p->anzeige().Rahmen(13)->title(), "MESZ");
-    EXPECT_EQ(p->anzeige().pos(), QPoint(123, 77));
+    EXPECT_EQ(p->anzeige().pos(), QPoint(61, 77));
 }
 
 // Ending without saving leaves the file as it was, by the menu and by closing.
@@ -232,6 +238,144 @@ TEST_F(ProgrammTest, EnglischeBeschriftungenFuerJedesFenster) {
         const QString name = QString("englisch_%1.png").arg(w->objectName());
         w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name));
     }
+}
+
+// Every way of ending ends the event loop, with status 0, whatever else is
+// open. The picture windows used to refuse the close request that quitting
+// sends to every window, which cancelled the end and left a process without
+// a window.
+TEST_F(ProgrammTest, JedesBeendenEndetDenProzess) {
+    ASSERT_TRUE(QDir(ordner_.path()).mkdir("hilfe"));
+    for (const char* seite : {"hauptfenster.html", "orte.html", "zeitspeicher.html", "hilfe.css"})
+        ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/hilfe/" + seite,
+                                ordner_.filePath(QString("hilfe/") + seite)));
+    for (const std::string weg : {"beenden", "beenden_und_speichern", "schliessen"}) {
+        for (const std::string offen : {"Mondbild", "Sonnenbild", "Hilfe"}) {
+            auto p = starten();
+            Anzeige& a = p->anzeige();
+            a.show();
+            Fenster& f = p->anwendung.fenster;
+            if (offen == "Mondbild") f.mondbild->zeigen();
+            if (offen == "Sonnenbild") f.sonnenbild->zeigen();
+            if (offen == "Hilfe") f.hilfe->zeigen(1);
+            QWidget* zweites = p->fenster()[offen == "Hilfe" ? 4 : offen == "Mondbild" ? 5 : 6];
+            ASSERT_TRUE(zweites->isVisible()) << offen;
+            QTimer::singleShot(0, &a, [&a, weg] {
+                if (weg == "schliessen") a.close();
+                else a.Menuepunkt(weg)->trigger();
+            });
+            QTimer wache;
+            wache.setSingleShot(true);
+            QObject::connect(&wache, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+            wache.start(5000);
+            const int status = QApplication::exec();
+            wache.stop();
+            EXPECT_EQ(status, 0) << weg << " mit " << offen;
+            EXPECT_FALSE(a.Timer1().isActive()) << weg << " mit " << offen;
+            zweites->hide();
+        }
+    }
+    // Closing a picture by itself only hides it; the clock goes on.
+    auto p = starten();
+    p->anzeige().show();
+    p->anwendung.fenster.mondbild->zeigen();
+    EXPECT_TRUE(p->fenster()[5]->close());
+    EXPECT_FALSE(p->fenster()[5]->isVisible());
+    EXPECT_TRUE(p->anzeige().isVisible());
+    EXPECT_TRUE(p->anzeige().Timer1().isActive());
+}
+
+// After the real start-up the places dialog opens in decimal notation, the
+// next time in sexagesimal, and so on.
+TEST_F(ProgrammTest, OrtsdialogErstDezimalDannSexagesimal) {
+    schreiben("Kelvara.ini", "Ortsauswahl=1\r\nOrt1=Berlin;-13.4;52.5;209\r\n");
+    auto p = starten();
+    Anzeige& a = p->anzeige();
+    a.show();
+    auto* orte = qobject_cast<Orte*>(p->fenster()[1]);
+    ASSERT_NE(orte, nullptr);
+    QStringList gesehen;
+    for (int mal = 0; mal < 3; ++mal) {
+        QTimer::singleShot(0, orte, [&] {
+            gesehen << orte->Ortslaenge(1)->text() + " " + orte->Ortsbreite(1)->text();
+            orte->Knopf_ok()->click();
+        });
+        a.Menuepunkt("Ort")->trigger();
+    }
+    EXPECT_EQ(gesehen, (QStringList{QString::fromUtf8("-13,400000° 52,500000°"),
+                                    QString::fromUtf8("-13°24'00''00''' 52°30'00''00'''"),
+                                    QString::fromUtf8("-13,400000° 52,500000°")}));
+    // Nothing was rounded on the way.
+    EXPECT_EQ(p->anwendung.zustand.Ort(1).Laenge, "-13,4");
+    EXPECT_EQ(p->anwendung.zustand.Ort(1).Breite, "52,5");
+}
+
+// A position saved at 100 % on a larger screen, or on a monitor unplugged
+// since, opens on the screen, whole where the window fits.
+TEST_F(ProgrammTest, PositionAusserhalbKommtAufDenBildschirm) {
+    const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QByteArray& position : {QByteArray("Position links= 1000000\r\nPosition oben= 1000000\r\n"),
+                                       QByteArray("Position links=-90000\r\nPosition oben= 3000\r\n")}) {
+        schreiben("Kelvara.ini", position);
+        auto p = starten();
+        Anzeige& a = p->anzeige();
+        a.show();
+        QTest::qWait(200); // the frame is placed once the window is on screen
+        const QRect r = a.frameGeometry();
+        if (r.width() <= flaeche.width()) {
+            EXPECT_GE(r.left(), flaeche.left()) << position.toStdString();
+            EXPECT_LE(r.right(), flaeche.right()) << position.toStdString();
+        } else {
+            EXPECT_EQ(r.left(), flaeche.left()) << position.toStdString();
+        }
+        if (r.height() <= flaeche.height()) {
+            EXPECT_GE(r.top(), flaeche.top()) << position.toStdString();
+            EXPECT_LE(r.bottom(), flaeche.bottom()) << position.toStdString();
+        } else {
+            EXPECT_EQ(r.top(), flaeche.top()) << position.toStdString();
+        }
+    }
+    // A position on the screen stays exactly as saved.
+    schreiben("Kelvara.ini", "Position links= 150\r\nPosition oben= 300\r\n");
+    auto p = starten();
+    EXPECT_EQ(p->anzeige().pos(), QPoint(10, 20));
+}
+
+// A file without the position lines, or with only one of them, leaves the
+// window where the system puts it, like every other missing key.
+TEST_F(ProgrammTest, OhnePositionszeilenBleibtDieFensterlage) {
+    for (const QByteArray& inhalt : {QByteArray("Winkeldarstellung=dezimal\r\n"),
+                                     QByteArray("Position links= 1200\r\nWinkeldarstellung=dezimal\r\n")}) {
+        schreiben("Kelvara.ini", inhalt);
+        meldungen_.liste.clear();
+        Programm p([this] { return jetzt_; }, &meldungen_);
+        p.anzeige().move(55, 66);
+        p.starten();
+        EXPECT_TRUE(meldungen_.liste.empty());
+        EXPECT_EQ(p.anwendung.zustand.Winkeldarstellung, "dezimal");
+        EXPECT_EQ(p.anzeige().pos(), QPoint(55, 66)) << inhalt.toStdString();
+    }
+}
+
+// The shipped English captions: no German caption is left on any window,
+// hidden ones (hints, caption sources) included, except those the README
+// names: symbols that read the same in English, and the info text, which
+// spans several lines and so cannot be matched by a line of the file.
+TEST_F(ProgrammTest, EnglischeDateiLaesstKeineDeutscheBeschriftung) {
+    QSet<QString> deutsch;
+    {
+        // The captions as built, before any tick writes values into labels.
+        Programm p([this] { return jetzt_; }, &meldungen_);
+        for (const QString& t : Beschriftungen_sammeln(p.fenster())) deutsch.insert(t);
+    }
+    ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.en.txt", ordner_.filePath("Kelvara.txt")));
+    auto p = starten();
+    const QSet<QString> gleich = {"Min", "Winter:", "&sexagesimal", "B", "P", "L", "UTC", "Addaru arku", Infodialog::Text()};
+    const QRegularExpression wort(QString::fromUtf8("[A-Za-zÄÖÜäöüß]"));
+    QStringList uebrig;
+    for (const QString& t : Beschriftungen_sammeln(p->fenster()))
+        if (deutsch.contains(t) && !gleich.contains(t) && t.contains(wort)) uebrig << t;
+    EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(" | ").toStdString();
 }
 
 } // namespace

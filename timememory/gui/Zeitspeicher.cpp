@@ -30,6 +30,7 @@
 #include "files/Einstellungen.h"
 #include "files/Textdatei.h"
 #include "timememory/Zeitschritt.h"
+#include "app/gui/Bildschirm.h"
 
 namespace kel {
 
@@ -342,6 +343,7 @@ void Zeitspeicher::aufbauen() {
 void Zeitspeicher::bearbeiten(int n) {
     if (n < 1 || n > 9) return;
     laden(n);
+    in_den_Bildschirm(*this);
     exec();
 }
 
