@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace kel {
@@ -22,12 +23,17 @@ namespace {
 
 // The frame the window manager adds: known for a window on screen; for one
 // not yet shown, the frame of another window of the program on screen is the
-// best guess (title bar and borders are alike for all of them).
+// best guess (title bar and borders are alike for all of them), and without
+// one a title bar of the style's height and thin borders.
 QSize rahmenzusatz(const QWidget& fenster) {
     if (fenster.isVisible()) return fenster.frameGeometry().size() - fenster.size();
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w != &fenster && w->isVisible() && !w->isMinimized()) return w->frameGeometry().size() - w->size();
-    return {0, 0};
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &fenster || !w->isVisible() || w->isMinimized()) continue;
+        const QSize zusatz = w->frameGeometry().size() - w->size();
+        if (!zusatz.isNull()) return zusatz;
+    }
+    constexpr int RAND = 4;
+    return {2 * RAND, fenster.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * RAND};
 }
 
 } // namespace

@@ -33,8 +33,10 @@ Hilfefenster::Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen*
     // same; each folder is searched, and named in a message, once.
     for (const auto& o : ordner) {
         std::error_code fehler;
-        const std::filesystem::path voll = std::filesystem::weakly_canonical(std::filesystem::absolute(o, fehler), fehler);
-        const std::filesystem::path eintrag = fehler ? o : voll;
+        std::filesystem::path eintrag = std::filesystem::weakly_canonical(std::filesystem::absolute(o, fehler), fehler);
+        if (fehler) eintrag = o;
+        eintrag = eintrag.lexically_normal();
+        if (eintrag.has_relative_path() && eintrag.filename().empty()) eintrag = eintrag.parent_path();
         if (std::find(ordner_.begin(), ordner_.end(), eintrag) == ordner_.end()) ordner_.push_back(eintrag);
     }
     if (!meldungen_) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -179,6 +180,15 @@ TEST(Hilfe, FehlendeSeiteWirdGemeldetUndLaesstDasFensterWieEsWar) {
     }
     meldungen.liste.clear();
     {
+        // The program folder and the data folder are often one: named once,
+        // however it was written.
+        Hilfefenster h({Pfad(leer), Pfad(leer) / ".", Pfad(leer) / "x" / ".."}, &meldungen);
+        h.zeigen(1);
+        ASSERT_EQ(meldungen.liste.size(), 1u);
+        EXPECT_EQ(QString::fromStdString(meldungen.liste[0].second).count("/hilfe"), 1) << meldungen.liste[0].second;
+    }
+    meldungen.liste.clear();
+    {
         Hilfefenster h({Pfad(nur_haupt)}, &meldungen);
         h.zeigen(1);
         h.zeigen(3);
@@ -187,6 +197,20 @@ TEST(Hilfe, FehlendeSeiteWirdGemeldetUndLaesstDasFensterWieEsWar) {
         ASSERT_EQ(meldungen.liste.size(), 1u);
         EXPECT_NE(meldungen.liste[0].second.find("zeitspeicher.html"), std::string::npos);
     }
+}
+
+// Taller than many screens at 200 %: the window opens no larger than the
+// usable area of its screen (the test screen is 800 x 600, or 400 x 300 at 200 %).
+TEST(Hilfe, NieGroesserAlsDerBildschirm) {
+    Meldungssammler meldungen;
+    Hilfefenster h({DATEN}, &meldungen);
+    h.zeigen(1);
+    ASSERT_TRUE(h.isVisible());
+    const QRect flaeche = h.screen()->availableGeometry();
+    EXPECT_LE(h.frameGeometry().width(), flaeche.width());
+    EXPECT_LE(h.frameGeometry().height(), flaeche.height());
+    EXPECT_TRUE(flaeche.contains(h.frameGeometry())) << h.frameGeometry().y() << " " << h.frameGeometry().height();
+    h.hide();
 }
 
 TEST(Hilfe, OhneMeldungssammlerErscheintEinMeldungsfenster) {

@@ -335,10 +335,12 @@ TEST_F(ProgrammTest, PositionAusserhalbKommtAufDenBildschirm) {
             EXPECT_EQ(r.top(), flaeche.top()) << position.toStdString();
         }
     }
-    // A position on the screen stays exactly as saved.
+    // A position on the screen stays exactly as saved (at 200 % the window
+    // is larger than the 400 x 300 test screen and starts at its corner).
     schreiben("Kelvara.ini", "Position links= 150\r\nPosition oben= 300\r\n");
     auto p = starten();
-    EXPECT_EQ(p->anzeige().pos(), QPoint(10, 20));
+    const bool passt = flaeche.contains(QRect(QPoint(10, 20), p->anzeige().sizeHint()));
+    EXPECT_EQ(p->anzeige().pos(), passt ? QPoint(10, 20) : flaeche.topLeft());
 }
 
 // A file without the position lines, or with only one of them, leaves the
