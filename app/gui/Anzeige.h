@@ -78,6 +78,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private slots:
@@ -103,6 +104,17 @@ private:
     void Phase_Click(const char* darstellung);
     void Position_anwenden(const Fensterposition& pos);
     void Beschriftungsquellen_lesen();
+
+    // Readable in any palette: the scheme's colour and the values' text
+    // colour, each in the shade that reaches the contrast against the
+    // window's background; again whenever the desktop's palette changes.
+    void Farben_anwenden();
+    // What a screen reader says: each value its caption, each step control
+    // its unit, each slot button its slot and name.
+    void Vorlesenamen_setzen();
+    void Speicherknoepfe_benennen();
+    // Tab in reading order: slot buttons, step controls, "Zeitspeicher ändern".
+    void Tabfolge_setzen();
 
     Anwendung& a_;
     Anwendungszustand& z_;
