@@ -68,6 +68,27 @@ QPalette Dunkle_Palette() {
     return p;
 }
 
+// A dark colour scheme as qt6ct keeps it (its "darker" scheme): the colours
+// of the palette's roles in the order of QPalette::ColorRole.
+QPalette Qt6ct_Palette() {
+    const QString aktiv = "#ffffffff, #ff424245, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, #ffffffff, #ffffffff, "
+                          "#ffffffff, #ff3d3d3d, #ff222020, #ffe7e4e0, #ff12608a, #fff9f9f9, #ff0986d3, #ffa70b06, "
+                          "#ff5c5b5a, #ffffffff, #ff3f3f36, #ffffffff, #80ffffff";
+    QPalette p;
+    const QStringList farben = aktiv.split(", ");
+    for (int rolle = 0; rolle < farben.size(); ++rolle)
+        p.setColor(static_cast<QPalette::ColorRole>(rolle), QColor::fromString(farben[rolle]));
+    for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rolle, QColor(128, 128, 128));
+    return p;
+}
+
+// The Fusion style's own light palette.
+QPalette Helle_Palette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    return fusion->standardPalette();
+}
+
 Rgb rgb(QRgb c) { return {qRed(c), qGreen(c), qBlue(c)}; }
 
 // The contrast of a text as drawn: in the area where the text lies, the
@@ -209,6 +230,8 @@ protected:
             if (w == &a) continue;
             if (auto* zs = qobject_cast<Zeitspeicher*>(w)) zs->laden(3);
             if (auto* h = qobject_cast<Hilfefenster*>(w)) h->zeigen(2);
+            // The red note about refused characters in a place name.
+            if (auto* o = qobject_cast<Orte*>(w)) o->Hinweis()->setText(QString::fromUtf8("Ortsnamen können kein"));
             texte += Fenster_pruefen(w, fall);
             w->hide();
         }
@@ -224,7 +247,7 @@ protected:
 };
 
 TEST_F(LesbarkeitTest, JederTextLesbarInHellerPalette) {
-    starten(QStyleFactory::create("Fusion")->standardPalette());
+    starten(Helle_Palette());
     alle_Fenster_pruefen("hell");
 }
 
@@ -247,9 +270,14 @@ TEST_F(LesbarkeitTest, JederTextLesbarInDunklerPalette) {
     EXPECT_EQ(gruen.red(), gruen.blue());
 }
 
+TEST_F(LesbarkeitTest, JederTextLesbarImDunklenFarbschemaVonQt6ct) {
+    starten(Qt6ct_Palette());
+    alle_Fenster_pruefen("qt6ct dunkel");
+}
+
 // A palette switched while the clock runs (a desktop going dark at night).
 TEST_F(LesbarkeitTest, PalettenwechselImLauf) {
-    starten(QStyleFactory::create("Fusion")->standardPalette());
+    starten(Helle_Palette());
     QApplication::setPalette(Dunkle_Palette());
     QApplication::processEvents();
     Fenster_pruefen(&p_->anzeige(), "hell, dann dunkel");
