@@ -130,6 +130,7 @@ void Orte::aufbauen() {
     gitter->addWidget(ueberschrift(2, "geogr. Koordinaten"), 0, 2, 1, 2);
     // The sign convention, said where the longitude is typed.
     auto* laengenkopf = new QHBoxLayout;
+    laengenkopf->setSpacing(px(60, this));
     laengenkopf->addStretch();
     laengenkopf->addWidget(ueberschrift(3, "Länge"));
     laengenhinweis_ = new QLabel(QString::fromUtf8("(westl. positiv)"), this);
