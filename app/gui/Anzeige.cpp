@@ -621,10 +621,15 @@ void Anzeige::Farben_anwenden() {
     const QPalette grundpalette = palette();
     const Rgb grund = rgb(grundpalette.color(QPalette::Window));
     const QColor wert = farbe_aus(lesbar(rgb(grundpalette.color(QPalette::WindowText)), grund, RAHMENKONTRAST));
-    for (auto& [name, l] : felder_labels_) textfarbe(l, wert);
-    if (speichername_) textfarbe(speichername_, wert);
+    if (wert != gezeigte_wertfarbe_) {
+        gezeigte_wertfarbe_ = wert;
+        for (auto& [name, l] : felder_labels_) textfarbe(l, wert);
+        if (speichername_) textfarbe(speichername_, wert);
+    }
     if (!farbe_.isValid()) return;
     const QColor schema = farbe_aus(lesbar(rgb(farbe_), grund, RAHMENKONTRAST));
+    if (schema == gezeigte_farbe_) return;
+    gezeigte_farbe_ = schema;
     for (auto& [nummer, r] : rahmen_) textfarbe(r, schema);
     for (auto& [nummer, l] : label_) textfarbe(l, schema);
     for (QRadioButton* o : option1_) textfarbe(o, schema);

@@ -125,6 +125,7 @@ private:
     Feldtexte felder_;
     Feldtexte angezeigt_; // what the labels show now, so only changed texts are written
     QColor farbe_;
+    QColor gezeigte_wertfarbe_, gezeigte_farbe_; // the shades Farben_anwenden set last
 
     std::map<std::string, QLabel*> felder_labels_;
     std::map<int, QGroupBox*> rahmen_;

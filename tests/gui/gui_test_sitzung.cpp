@@ -92,9 +92,11 @@ TEST(SitzungTest, StartetTicktUndOeffnetMenuesUndDialoge) {
         // The picture windows open beside it.
         a.Menuepunkt("Mond")->trigger();
         a.Menuepunkt("Sonne")->trigger();
-        for (QWidget* w : p.fenster())
-            if (w->objectName() == "Mondbild" || w->objectName() == "Sonnenbild")
+        for (QWidget* w : p.fenster()) {
+            if (w->objectName() == "Mondbild" || w->objectName() == "Sonnenbild") {
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << w->objectName().toStdString();
+            }
+        }
         EXPECT_EQ(meldungen.liste.size(), 1u); // only the missing settings file
     }
     QDir::setCurrent(vorher);
