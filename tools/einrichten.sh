@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
         libgtest-dev googletest libbenchmark-dev fonts-liberation tzdata
         python3 xvfb xauth locales
+        qt6-wayland # Qt's platform plugin for native Wayland sessions
         # The sanitizer build and the fuzzers of .ci/run (tools/sanitizer.sh, tools/fuzz.sh).
         ccache clang libclang-rt-14-dev)
 fehlend=()

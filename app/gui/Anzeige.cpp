@@ -20,9 +20,11 @@
 #include <QWindow>
 #include <cmath>
 
+#include "app/Bildschirmlage.h"
+#include "app/Lesbarkeit.h"
 #include "app/Start.h"
 #include "app/Steuerelemente.h"
-#include "app/Bildschirmlage.h"
+#include "app/Vorlesenamen.h"
 #include "app/gui/Bildschirm.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Meldungsfenster.h"
@@ -107,7 +109,8 @@ void Anzeige::aufbauen() {
             // and a tick's setText costs no more than a repaint.
             auto* l = new QLabel(e);
             l->setTextFormat(Qt::PlainText);
-            textfarbe(l, Qt::black); // the colour scheme of the frames must not reach the values
+            // The colour scheme of the frames must not reach the values:
+            // they get their own colour in Farben_anwenden.
             felder_labels_[s.name] = l;
             w = l;
             break;
@@ -175,6 +178,9 @@ void Anzeige::aufbauen() {
 
     mitte->setFixedSize(px(ANZEIGE_BREITE, this), px(ANZEIGE_HOEHE, this));
     setCentralWidget(mitte);
+    Farben_anwenden();
+    Tabfolge_setzen();
+    Vorlesenamen_setzen();
 }
 
 void Anzeige::menue_aufbauen() {
@@ -330,6 +336,7 @@ void Anzeige::Form_Load() {
     Beschriftungsquellen_lesen();
     z_.Zeitspeichernummer = 0;
     Ansicht_einstellen();
+    Vorlesenamen_setzen(); // the captions as the caption file left them
 }
 
 void Anzeige::Position_anwenden(const Fensterposition& pos) {
@@ -507,7 +514,10 @@ void Anzeige::Option1_waehlen(int n) {
     if (QRadioButton* o = Option1(n)) o->setChecked(true);
 }
 
-void Anzeige::Speichername_setzen(const std::string& name) { speichername_->setText(q(name)); }
+void Anzeige::Speichername_setzen(const std::string& name) {
+    speichername_->setText(q(name));
+    Speicherknoepfe_benennen();
+}
 
 void Anzeige::Option1_Click(int index) {
     z_.Zeitspeichernummer = index;
@@ -550,13 +560,12 @@ void Anzeige::Zeitspeicher_setzen() {
         z_.Neuberechnung = true;
     }
     faerben(farbe);
+    Speicherknoepfe_benennen();
 }
 
 void Anzeige::faerben(const QColor& farbe) {
     farbe_ = farbe;
-    for (auto& [nummer, r] : rahmen_) textfarbe(r, farbe);
-    for (auto& [nummer, l] : label_) textfarbe(l, farbe);
-    for (QRadioButton* o : option1_) textfarbe(o, farbe);
+    Farben_anwenden();
 }
 
 void Anzeige::Zeitveraenderung_Change(int index, bool hoch) {
@@ -642,6 +651,82 @@ void Anzeige::closeEvent(QCloseEvent* e) {
     timer_.stop();
     e->accept();
     QCoreApplication::exit(0);
+}
+
+namespace {
+Rgb rgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
+QColor farbe_aus(Rgb c) { return QColor(c.r, c.g, c.b); }
+// Styles shade the inside of a frame a little (Fusion: about 1 % per frame,
+// and the window nests frames two deep), so the texts keep a tenth more than
+// the least contrast against the window's own background.
+constexpr double RAHMENKONTRAST = MINDESTKONTRAST * 1.1;
+} // namespace
+
+void Anzeige::Farben_anwenden() {
+    // Every text of the window stands on the window's background: the frames
+    // and the labels draw none of their own. The window's own palette, since
+    // on a change of the desktop's palette the window learns it before its children.
+    const QPalette grundpalette = palette();
+    const Rgb grund = rgb(grundpalette.color(QPalette::Window));
+    const QColor wert = farbe_aus(lesbar(rgb(grundpalette.color(QPalette::WindowText)), grund, RAHMENKONTRAST));
+    if (wert != gezeigte_wertfarbe_) {
+        gezeigte_wertfarbe_ = wert;
+        for (auto& [name, l] : felder_labels_) textfarbe(l, wert);
+        if (speichername_) textfarbe(speichername_, wert);
+    }
+    if (!farbe_.isValid()) return;
+    const QColor schema = farbe_aus(lesbar(rgb(farbe_), grund, RAHMENKONTRAST));
+    if (schema == gezeigte_farbe_) return;
+    gezeigte_farbe_ = schema;
+    for (auto& [nummer, r] : rahmen_) textfarbe(r, schema);
+    for (auto& [nummer, l] : label_) textfarbe(l, schema);
+    for (QRadioButton* o : option1_) textfarbe(o, schema);
+}
+
+void Anzeige::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // A desktop switching between light and dark while the clock runs.
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ApplicationPaletteChange ||
+        e->type() == QEvent::StyleChange)
+        Farben_anwenden();
+}
+
+void Anzeige::Vorlesenamen_setzen() {
+    QWidget* mitte = centralWidget();
+    if (!mitte) return;
+    const Beschriftung_von beschriftung = [mitte](const std::string& name) -> std::optional<std::string> {
+        QWidget* w = mitte->findChild<QWidget*>(q(name));
+        if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().toStdString();
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+        return std::nullopt;
+    };
+    for (auto& [name, l] : felder_labels_)
+        if (const auto n = Wertname(name, beschriftung)) l->setAccessibleName(q(*n));
+    if (const auto n = Wertname("Speichername", beschriftung)) speichername_->setAccessibleName(q(*n));
+    // Each step control is named by the label beside it, in its container.
+    for (Pfeiltasten* p : mitte->findChildren<Pfeiltasten*>()) {
+        const QLabel* l = p->parentWidget() ? p->parentWidget()->findChild<QLabel*>() : nullptr;
+        if (l) p->setAccessibleName(l->text());
+    }
+    Speicherknoepfe_benennen();
+}
+
+void Anzeige::Speicherknoepfe_benennen() {
+    for (int n = 0; n <= 9; ++n) {
+        QRadioButton* o = option1_.at(static_cast<std::size_t>(n));
+        const std::string name = n == 0 ? std::string() : z_.Zeitpunkt(n).Name;
+        const QString vorlesen = q(Speicherknopfname(n, o->text().toStdString(), name));
+        if (o->accessibleName() != vorlesen) o->setAccessibleName(vorlesen);
+    }
+}
+
+void Anzeige::Tabfolge_setzen() {
+    std::vector<QWidget*> folge(option1_.begin(), option1_.end());
+    for (const Steuerelement& s : Steuerelemente())
+        if (s.art == Steuerart::Pfeile)
+            if (auto* p = centralWidget()->findChild<Pfeiltasten*>(QString::fromUtf8(s.name))) folge.push_back(p);
+    folge.push_back(zeitspeicher_aendern_);
+    for (std::size_t k = 1; k < folge.size(); ++k) QWidget::setTabOrder(folge[k - 1], folge[k]);
 }
 
 } // namespace kel

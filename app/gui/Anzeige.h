@@ -83,6 +83,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private slots:
@@ -110,6 +111,17 @@ private:
     void Lage_nachfuehren(int versuche);
     void Beschriftungsquellen_lesen();
 
+    // Readable in any palette: the scheme's colour and the values' text
+    // colour, each in the shade that reaches the contrast against the
+    // window's background; again whenever the desktop's palette changes.
+    void Farben_anwenden();
+    // What a screen reader says: each value its caption, each step control
+    // its unit, each slot button its slot and name.
+    void Vorlesenamen_setzen();
+    void Speicherknoepfe_benennen();
+    // Tab in reading order: slot buttons, step controls, "Zeitspeicher ändern".
+    void Tabfolge_setzen();
+
     Anwendung& a_;
     Anwendungszustand& z_;
     std::function<double()> uhr_;
@@ -117,11 +129,12 @@ private:
     std::unique_ptr<Meldungen> eigene_meldungen_;
     QTimer timer_;
     Feldtexte felder_;
-    Feldtexte angezeigt_;
+    Feldtexte angezeigt_; // what the labels show now, so only changed texts are written
     Fensterposition start_position_; // as the settings file held it
     // Where the frame's corner belongs until the window manager has framed the window.
-    std::optional<QPoint> gewuenschte_lage_; // what the labels show now, so only changed texts are written
+    std::optional<QPoint> gewuenschte_lage_;
     QColor farbe_;
+    QColor gezeigte_wertfarbe_, gezeigte_farbe_; // the shades Farben_anwenden set last
 
     std::map<std::string, QLabel*> felder_labels_;
     std::map<int, QGroupBox*> rahmen_;

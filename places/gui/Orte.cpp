@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,17 +15,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringListModel>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "app/Lesbarkeit.h"
+#include "app/Vorlesenamen.h"
 #include "app/gui/Masse.h"
+#include "app/gui/Systemgebiet.h"
 #include "app/text/Ganzzahl.h"
 #include "app/text/Winkel.h"
 #include "files/Textdatei.h"
 #include "places/Ort.h"
 #include "app/gui/Bildschirm.h"
+#include "places/Zonenwahl.h"
 
 namespace kel {
 
@@ -97,6 +104,7 @@ Orte::Orte(Anwendung& anwendung, QWidget* parent)
     setModal(true);
     aufbauen();
     sauber();
+    Vorlesenamen_setzen();
 }
 
 void Orte::aufbauen() {
@@ -121,7 +129,24 @@ void Orte::aufbauen() {
     gitter->addWidget(wahl, 0, 0, 2, 1);
     gitter->addWidget(ueberschrift(1, "Ortsbezeichnung"), 0, 1, 2, 1);
     gitter->addWidget(ueberschrift(2, "geogr. Koordinaten"), 0, 2, 1, 2);
-    gitter->addWidget(ueberschrift(3, "Länge"), 1, 2);
+    // The sign convention, said where the longitude is typed.
+    auto* laengenkopf = new QHBoxLayout;
+    laengenkopf->setSpacing(px(60, this));
+    laengenkopf->addStretch();
+    laengenkopf->addWidget(ueberschrift(3, "Länge"));
+    laengenhinweis_ = new QLabel(QString::fromUtf8("(westl. positiv)"), this);
+    laengenhinweis_->setObjectName("Laengenhinweis");
+    laengenhinweis_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    laengenhinweis_->setToolTip(QString::fromUtf8("Westliche Längen positiv, östliche negativ: München -11,58"));
+    laengenkopf->addWidget(laengenhinweis_);
+    laengenkopf->addStretch();
+    gitter->addLayout(laengenkopf, 1, 2);
+    // The words the rows read back, hidden here so that a caption file can replace them.
+    for (const char* wort : {"östl.", "westl."}) {
+        auto* w = new QLabel(QString::fromUtf8(wort), this);
+        w->setObjectName(QString::fromUtf8("Laengenseite_") + QString::fromUtf8(wort));
+        w->hide();
+    }
     gitter->addWidget(ueberschrift(4, "Breite"), 1, 3);
     auto* zonenkopf = new QHBoxLayout;
     zonenkopf->setSpacing(px(60, this));
@@ -169,7 +194,15 @@ void Orte::aufbauen() {
         r.laenge = new QLineEdit(this);
         r.laenge->setObjectName(QString::fromUtf8("Ortslänge") + n);
         r.laenge->setMinimumWidth(px(1620, this));
-        gitter->addWidget(r.laenge, reihe, 2);
+        auto* laenge = new QHBoxLayout;
+        laenge->setSpacing(px(45, this));
+        laenge->addWidget(r.laenge, 1);
+        auto* seite = new QLabel(this);
+        seite->setObjectName("Laengenseite" + n);
+        seite->setMinimumWidth(seite->fontMetrics().horizontalAdvance(QString::fromUtf8("westl.")));
+        laengenseite_.at(static_cast<std::size_t>(i - 1)) = seite;
+        laenge->addWidget(seite);
+        gitter->addLayout(laenge, reihe, 2);
 
         r.breite = new QLineEdit(this);
         r.breite->setObjectName("Ortsbreite" + n);
@@ -187,6 +220,9 @@ void Orte::aufbauen() {
         r.pointer->setValue(0);
         r.pointer->setAlignment(Qt::AlignRight);
         zone->addWidget(r.pointer);
+        Zonenwahl_einrichten(i);
+        zone->addSpacing(px(45, this));
+        zone->addWidget(Zonenwahl(i));
         gitter->addLayout(zone, reihe, 4);
 
         r.offset = statusfeld("Zeitoffset" + n, 720, Qt::AlignHCenter);
@@ -199,6 +235,7 @@ void Orte::aufbauen() {
         // Change handlers run on every real change, made by the user or by
         // the program.
         connect(r.name, &QLineEdit::textChanged, this, [this] { Aendern(); });
+        connect(r.name, &QLineEdit::textChanged, this, [this, i](const QString& t) { Name_geaendert(i, t); });
         connect(r.laenge, &QLineEdit::textChanged, this, [this] { Aendern(); });
         connect(r.breite, &QLineEdit::textChanged, this, [this] { Aendern(); });
         connect(r.pointer, &QSpinBox::valueChanged, this, [this, i](int wert) {
@@ -223,9 +260,6 @@ void Orte::aufbauen() {
     platz.setRetainSizeWhenHidden(true);
     hinweis_->setSizePolicy(platz);
     hinweis_->hide();
-    QPalette rot = hinweis_->palette();
-    rot.setColor(QPalette::WindowText, QColor(0xB0, 0, 0));
-    hinweis_->setPalette(rot);
     gitter->addWidget(hinweis_, 12, 0, 1, 8);
 
     auto knopf = [this](const char* name, const char* text) {
@@ -270,6 +304,7 @@ void Orte::Form_Load() {
     geladen_ = true;
     const int anzahl = static_cast<int>(z_.Zeitzonen.size());
     zeitzonenanzahl_->setText(QString::number(anzahl));
+    Zonenliste_fuellen();
     Ortswahl_ = z_.Ortsnummer;
     for (int i = 1; i <= 10; ++i) {
         QSpinBox* p = Pointer(i);
@@ -327,6 +362,7 @@ void Orte::Zeile_anzeigen(int i) {
         Zeitoffset(i)->setText(offset);
         Aendern(); // the offset in force changed
     }
+    Zonenwahl_anzeigen(i);
 }
 
 void Orte::Option1_Click(int i) {
@@ -422,6 +458,7 @@ void Orte::Uebernehmen_Click() {
         i = 0;
     }
     z_.Ortsnummer = Ortswahl_;
+    Laengenseiten_anzeigen();
     hinweis_->hide();
     sauber();
     z_.Neuberechnung = true;
@@ -460,6 +497,138 @@ void Orte::Zeitzone_geaendert(int i) {
 void Orte::Namen_abgewiesen() {
     hinweis_->show();
     QApplication::beep();
+}
+
+// The zone chosen by its name. The list holds every zone in table order, so
+// entry k is zone k + 1; typing filters it through the core's rule. The number
+// box stays what is stored: the list only sets it, and shows what it holds.
+void Orte::Zonenwahl_einrichten(int i) {
+    auto* wahl = new QComboBox(this);
+    wahl->setObjectName("Zonenwahl" + QString("(%1)").arg(i));
+    wahl->setEditable(true);
+    wahl->setInsertPolicy(QComboBox::NoInsert);
+    wahl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    wahl->setMinimumContentsLength(16);
+    wahl->setMaxVisibleItems(20);
+    wahl->lineEdit()->setPlaceholderText(QString::fromUtf8("Zone suchen"));
+    auto* vorschlaege = new QStringListModel(wahl);
+    auto* ergaenzung = new QCompleter(vorschlaege, wahl);
+    ergaenzung->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    ergaenzung->setCaseSensitivity(Qt::CaseInsensitive);
+    wahl->setCompleter(ergaenzung);
+    zonenwahl_.at(static_cast<std::size_t>(i - 1)) = wahl;
+    vorschlaege_.at(static_cast<std::size_t>(i - 1)) = vorschlaege;
+
+    // Typing is a search, not yet a choice.
+    connect(wahl->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString& t) {
+        Zonen_filtern(i, t);
+        Zonenwahl(i)->completer()->complete();
+    });
+    connect(ergaenzung, qOverload<const QString&>(&QCompleter::activated), this, [this, i](const QString& name) {
+        const long nummer = Zone_nach_Kennung(z_.Zeitzonen, name.toStdString());
+        const int index = Zonenwahl(i)->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (nummer > 0) Zonennummer_setzen(i, nummer);
+        else if (index >= 0) Zonennummer_setzen(i, index + 1);
+    });
+    // A choice from the list, by the user or by code: the row's zone number
+    // follows (setting the number it already holds changes nothing).
+    connect(wahl, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+        if (index >= 0) Zonennummer_setzen(i, index + 1);
+    });
+    // A search left unfinished shows the chosen zone again.
+    connect(wahl->lineEdit(), &QLineEdit::editingFinished, this, [this, i] { Zonenwahl_anzeigen(i); });
+}
+
+void Orte::Zonen_filtern(int i, const QString& filter) {
+    QStringList namen;
+    for (long nummer : kel::Zonen_filtern(z_.Zeitzonen, filter.toStdString()))
+        namen << q(Zonenwahlname(z_.Zone(static_cast<int>(nummer))));
+    Zonenvorschlaege(i)->setStringList(namen);
+}
+
+void Orte::Zonenliste_fuellen() {
+    QStringList namen;
+    for (const Zeitzonendaten& zone : z_.Zeitzonen) namen << q(Zonenwahlname(zone));
+    for (int i = 1; i <= 10; ++i) {
+        QComboBox* wahl = Zonenwahl(i);
+        bool gleich = wahl->count() == namen.size();
+        for (int k = 0; gleich && k < wahl->count(); ++k) gleich = wahl->itemText(k) == namen[k];
+        if (gleich) continue;
+        const QSignalBlocker still(wahl);
+        wahl->clear();
+        wahl->addItems(namen);
+        wahl->setCurrentIndex(-1);
+        Zonen_filtern(i, QString());
+        Zonenwahl_anzeigen(i);
+    }
+}
+
+void Orte::Zonenwahl_anzeigen(int i) {
+    QComboBox* wahl = Zonenwahl(i);
+    const long nummer = a_.zeilen.zeile(i).zonennummer;
+    const int index = nummer >= 1 && nummer <= wahl->count() ? static_cast<int>(nummer - 1) : -1;
+    if (wahl->currentIndex() != index) wahl->setCurrentIndex(index);
+    const QString name = index >= 0 ? wahl->itemText(index) : QString();
+    if (wahl->currentText() != name) wahl->setEditText(name);
+    wahl->setToolTip(name);
+}
+
+void Orte::Name_geaendert(int i, const QString& neu) {
+    QString& alt = namen_vorher_.at(static_cast<std::size_t>(i - 1));
+    const std::optional<long> vorgabe = Vorgabezone(alt.toStdString(), neu.toStdString(), !z_.Ort(i).Name.empty(),
+                                                    a_.zeilen.zeile(i).zonennummer, z_.Zeitzonen, Systemzone_lesen());
+    alt = neu;
+    if (vorgabe) Zonennummer_setzen(i, *vorgabe);
+}
+
+void Orte::Laengenseiten_anzeigen() {
+    for (int i = 1; i <= 10; ++i) {
+        const Ortsdaten& o = z_.Ort(i);
+        const std::string seite = o.Name.empty() ? std::string() : kel::Laengenseite(Gebietszahl_Wert(o.Laenge, z_.gebiet));
+        const auto* wort = seite.empty() ? nullptr : findChild<QLabel*>(QString::fromUtf8("Laengenseite_") + q(seite));
+        text_setzen(Laengenseite(i), wort ? wort->text() : QString());
+    }
+}
+
+void Orte::showEvent(QShowEvent* e) {
+    Vorlesenamen_setzen();
+    QDialog::showEvent(e);
+}
+
+// Each control of a row says its row and column; the headings may have been
+// replaced by a caption file, so the names are made from them when shown.
+// The note about refused characters gets its red in a shade the palette
+// shown can read.
+void Orte::Vorlesenamen_setzen() {
+    const auto kopf = [this](int index) {
+        const auto* l = findChild<QLabel*>(QString("Label(%1)").arg(index));
+        return l ? l->text().toStdString() : std::string();
+    };
+    for (int i = 1; i <= 10; ++i) {
+        const auto name = [i](const std::string& spalte) { return q(Zellenname(i, spalte)); };
+        Option1(i)->setAccessibleName(name(kopf(0)));
+        Ortsname(i)->setAccessibleName(name(kopf(1)));
+        Ortslaenge(i)->setAccessibleName(name(kopf(3)));
+        Ortsbreite(i)->setAccessibleName(name(kopf(4)));
+        Zeitzonenname(i)->setAccessibleName(name("Zeitzonenname"));
+        Pointer(i)->setAccessibleName(name("Zeitzonennummer"));
+        // On Linux Qt reports an editable list's name as its text: the name
+        // goes to its edit line, which is what takes the typing.
+        Zonenwahl(i)->setAccessibleName(name("Zeitzone nach Name"));
+        Zonenwahl(i)->lineEdit()->setAccessibleName(name("Zeitzone nach Name"));
+        Zeitoffset(i)->setAccessibleName(name(kopf(6)));
+        Sommerdatum(i)->setAccessibleName(name(kopf(8)));
+        Winterdatum(i)->setAccessibleName(name(kopf(9)));
+        Laengenseite(i)->setAccessibleName(name("Seite der Länge"));
+    }
+    const Rgb grund = [this] {
+        const QColor c = palette().color(QPalette::Window);
+        return Rgb{c.red(), c.green(), c.blue()};
+    }();
+    const Rgb rot = lesbar({0xB0, 0, 0}, grund);
+    QPalette p = hinweis_->palette();
+    p.setColor(QPalette::WindowText, QColor(rot.r, rot.g, rot.b));
+    hinweis_->setPalette(p);
 }
 
 } // namespace kel

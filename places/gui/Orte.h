@@ -4,16 +4,21 @@
 // one instance lives for the whole run and keeps the rows' zone status in
 // the application object, where the clock reads the selected row's offset.
 #include <QDialog>
+#include <QString>
 #include <array>
+#include <string>
 
 #include "app/Anwendung.h"
 #include "app/Fenster.h"
 
 class QButtonGroup;
+class QComboBox;
+class QStringListModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QShowEvent;
 class QSpinBox;
 
 namespace kel {
@@ -62,6 +67,17 @@ public:
     QPushButton* Knopf_Uebernehmen() const { return uebernehmen_; }
     QPushButton* Knopf_Ruecksetzen() const { return ruecksetzen_; }
     QPushButton* Knopf_ok() const { return ok_; }
+    // Beside the number box: the zone chosen by its name, with a filter line.
+    QComboBox* Zonenwahl(int i) const { return zonenwahl_.at(static_cast<std::size_t>(i - 1)); }
+    // Beside the longitude: the side of Greenwich of the applied value.
+    QLabel* Laengenseite(int i) const { return laengenseite_.at(static_cast<std::size_t>(i - 1)); }
+    QLabel* Laengenhinweis() const { return laengenhinweis_; }
+    // Row i's choice list, filtered as the user types `filter`.
+    void Zonen_filtern(int i, const QString& filter);
+    QStringListModel* Zonenvorschlaege(int i) const { return vorschlaege_.at(static_cast<std::size_t>(i - 1)); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 public slots:
     // Esc and the window's close button: the unapplied edits are dropped and
@@ -99,6 +115,15 @@ private:
     void Zeile_anzeigen(int i);
     void Namen_abgewiesen();
 
+    // Additions around the rows: the zone chosen by name, the default zone of
+    // a new place, the side of Greenwich, and what a screen reader says.
+    void Zonenwahl_einrichten(int i);
+    void Zonenliste_fuellen();
+    void Zonenwahl_anzeigen(int i);
+    void Name_geaendert(int i, const QString& neu);
+    void Laengenseiten_anzeigen();
+    void Vorlesenamen_setzen();
+
     Anwendung& a_;
     Anwendungszustand& z_;
     std::array<Zeile, 10> zeilen_{};
@@ -110,6 +135,12 @@ private:
     QPushButton* uebernehmen_ = nullptr;
     QPushButton* ruecksetzen_ = nullptr;
     QPushButton* ok_ = nullptr;
+
+    std::array<QComboBox*, 10> zonenwahl_{};
+    std::array<QStringListModel*, 10> vorschlaege_{};
+    std::array<QLabel*, 10> laengenseite_{};
+    std::array<QString, 10> namen_vorher_{};
+    QLabel* laengenhinweis_ = nullptr;
 
     int Ortswahl_ = 0;
     bool dezimal_anzeigen_ = false;

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/Lesbarkeit.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Pfeiltasten.h"
 #include "app/text/Ganzzahl.h"
@@ -244,8 +245,11 @@ void Zeitspeicher::aufbauen() {
         "sind darin nicht möglich."));
     namenshinweis_->setGeometry(g(840, 570, 3375, 225));
     {
+        // Red in a shade the palette's background lets read.
         QPalette rot = namenshinweis_->palette();
-        rot.setColor(QPalette::WindowText, QColor(200, 0, 0));
+        const QColor grund = rot.color(QPalette::Window);
+        const Rgb r = lesbar({200, 0, 0}, {grund.red(), grund.green(), grund.blue()});
+        rot.setColor(QPalette::WindowText, QColor(r.r, r.g, r.b));
         namenshinweis_->setPalette(rot);
     }
     namenshinweis_->hide();
@@ -493,11 +497,15 @@ void Zeitspeicher::kalender_markieren() {
     // chosen it tells which one applies at the instant.
     QRadioButton* gilt = kalendertyp_[z_.gregorianisch_gilt ? 1 : 0];
     QRadioButton* andere = kalendertyp_[z_.gregorianisch_gilt ? 0 : 1];
+    // The light green needs dark text, also where the palette writes light on dark.
     QPalette p = gilt->palette();
     p.setColor(gilt->backgroundRole(), GRUEN);
+    p.setColor(gilt->foregroundRole(), Qt::black);
     gilt->setPalette(p);
+    const QPalette& grund = kalendertyp_[2]->palette();
     QPalette q = andere->palette();
-    q.setColor(andere->backgroundRole(), kalendertyp_[2]->palette().color(kalendertyp_[2]->backgroundRole()));
+    q.setColor(andere->backgroundRole(), grund.color(kalendertyp_[2]->backgroundRole()));
+    q.setColor(andere->foregroundRole(), grund.color(kalendertyp_[2]->foregroundRole()));
     andere->setPalette(q);
 }
 

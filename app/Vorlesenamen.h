@@ -1,0 +1,34 @@
+#pragma once
+// What a screen reader says for the main window's controls. The names are
+// built from the captions around a control, so that a caption file's
+// replacements reach them too; the window looks the captions up by control
+// name and sets the result as the accessible name.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kel {
+
+// The caption a control shows now, by its name in the control table
+// ("Frame(31)", "Label(19)"); nothing for a name the window does not have.
+using Beschriftung_von = std::function<std::optional<std::string>(const std::string&)>;
+
+// The accessible name of a value label ("lokale Sternzeit", "Mond eklipt.
+// Länge", "lokale Sonnendaten Aufgang"), or nothing for a name that is no
+// value label of the window.
+std::optional<std::string> Wertname(const std::string& wert, const Beschriftung_von& beschriftung);
+
+// Every value label that has a name (for tests and for the window's loop).
+std::vector<std::string> Benannte_Werte();
+
+// A time-machine slot button: "jetzt" for 0 (its caption), "Zeitspeicher 3:
+// Jahrtausend" for a stored instant, "Zeitspeicher 3" when it has no name.
+std::string Speicherknopfname(int nummer, const std::string& beschriftung, const std::string& speichername);
+
+// A cell of a table of places: "Ort 2, Länge" for row 2 under the heading
+// "Länge" (a heading's line-break hyphen and closing colon are not spoken:
+// "Aus- wahl" reads "Auswahl", "Zeitzonen:" reads "Zeitzonen").
+std::string Zellenname(int zeile, const std::string& spalte);
+
+} // namespace kel

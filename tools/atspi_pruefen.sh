@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Walks the clock's accessibility tree over AT-SPI (the protocol screen
+# readers such as Orca use) under Xvfb: every value label, slot button, step
+# control and places-dialog input must carry its name there (tools/atspi_baum.py).
+# Installs at-spi2-core and the Python bindings when missing; needs the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fehlend=()
+for p in at-spi2-core python3-pyatspi dbus xvfb xauth; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+  als_root=()
+  [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+  "${als_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlend[@]}"
+fi
+[ -x build/kelvara ] || bash tools/einrichten.sh
+
+laufzeit=$(mktemp -d)
+trap 'rm -rf "$laufzeit"' EXIT
+cp data/Kelvara.dat "$laufzeit/"
+wurzel=$(pwd)
+LANG=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
+  set -u
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  bus=$!
+  sleep 1
+  (cd "$1" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$2/build/kelvara") &
+  uhr=$!
+  sleep 3
+  /usr/bin/python3 "$2/tools/atspi_baum.py"
+  status=$?
+  kill "$uhr" "$bus" 2>/dev/null
+  exit $status
+' pruefen "$laufzeit" "$wurzel"
