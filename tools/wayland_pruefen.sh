@@ -70,7 +70,7 @@ fi
 ausgabe="$laufzeit/tests.log"
 set +e
 build/kelvara_gui_tests \
-  --gtest_filter='SitzungTest.*:ZonenwahlTest.NameWaehlen*:ZonenwahlTest.Laenge*:LesbarkeitTest.Bildschirmleser*:LesbarkeitTest.JederText*' \
+  --gtest_filter='SitzungTest.*:ProgrammTest.OhneGlobaleLage*:ZonenwahlTest.NameWaehlen*:ZonenwahlTest.Laenge*:LesbarkeitTest.Bildschirmleser*:LesbarkeitTest.JederText*' \
   >"$ausgabe" 2>&1
 status=$?
 set -e

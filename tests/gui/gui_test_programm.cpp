@@ -21,6 +21,7 @@
 
 #include "app/gui/Anzeige.h"
 #include "app/gui/Beschriftungen.h"
+#include "app/gui/Bildschirm.h"
 #include "app/gui/Infofenster.h"
 #include "places/gui/Orte.h"
 #include "app/gui/Pfeiltasten.h"
@@ -378,6 +379,23 @@ TEST_F(ProgrammTest, EnglischeDateiLaesstKeineDeutscheBeschriftung) {
     for (const QString& t : Beschriftungen_sammeln(p->fenster()))
         if (deutsch.contains(t) && !gleich.contains(t) && t.contains(wort)) uebrig << t;
     EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(" | ").toStdString();
+}
+
+// Where windows cannot know their place on the screen (Wayland; this runs
+// under tools/wayland_pruefen.sh), a save writes back the position the file
+// held, and a file without one stays without.
+TEST_F(ProgrammTest, OhneGlobaleLageBleibtDieGespeicherte) {
+    if (globale_positionen()) GTEST_SKIP() << "the platform tells windows their position";
+    for (const QByteArray& position : {QByteArray("Position links= 1500\r\nPosition oben= 900\r\n"), QByteArray()}) {
+        schreiben("Kelvara.ini", position + "Winkeldarstellung=dezimal\r\n");
+        auto p = starten();
+        p->anzeige().show();
+        QTest::qWait(100);
+        ASSERT_TRUE(p->speichern());
+        const QByteArray datei = lesen("Kelvara.ini");
+        if (position.isEmpty()) EXPECT_FALSE(datei.contains("Position")) << datei.toStdString();
+        else EXPECT_TRUE(datei.startsWith(position)) << datei.toStdString();
+    }
 }
 
 } // namespace
