@@ -13,18 +13,19 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The first line is the synopsis, the rest the extended description.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "astronomical clock with calendar and lunar calendar
- Kelvara shows, five times a second, local time, universal time, the Julian
- day, sidereal time and the positions of the sun and the moon for a chosen
- place; once a second rising and setting times, the seasons, the moon's
- phases, Easter and a Babylonian lunar date. Ten places with their time
- zones, nine stored instants, a time machine, and pictures of the sun and
- the moon.
- .
- The interface is German; English captions are included. The program
- kelvara-almanach prints the clock's values for any instant in a terminal
- or as JSON.")
+# The synopsis, and the extended description: CPack indents each line and
+# turns an empty line into the paragraph mark " .".
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "astronomical clock with calendar and lunar calendar")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kelvara shows, five times a second, local time, universal time, the Julian
+day, sidereal time and the positions of the sun and the moon for a chosen
+place; once a second rising and setting times, the seasons, the moon's
+phases, Easter and a Babylonian lunar date. Ten places with their time
+zones, nine stored instants, a time machine, and pictures of the sun and
+the moon.
+
+The interface is German; English captions are included. The program
+kelvara-almanach prints the clock's values for any instant in a terminal
+or as JSON.")
 # Shared libraries from dpkg-shlibdeps; the rest is loaded at run time:
 # the layout's text metrics are made for Liberation Sans (with a fallback
 # font texts are cut), the window icons are SVG, and under Wayland Qt wants
