@@ -8,7 +8,7 @@ set -euo pipefail
 bau=$(realpath "$1")
 for werkzeug in desktop-file-validate appstreamcli man; do
   if ! command -v "$werkzeug" >/dev/null; then
-    echo "übergangen: $werkzeug fehlt (tools/einrichten.sh installiert es)"
+    echo "übergangen: $werkzeug fehlt (tools/einrichten.sh tests installiert es)"
     exit 77
   fi
 done
