@@ -2,7 +2,7 @@
 # Builds Kelvara and runs every test, headless.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash tools/einrichten.sh
+bash tools/einrichten.sh tests
 
 # Some tests run the clock under a German locale, as on a German desktop.
 # Generate it when missing (its definition comes with the locales package).

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/Befehlszeile.h"
 #include "app/Start.h"
 #include "app/Takt.h"
 #include "app/text/Namen.h"
@@ -26,9 +27,14 @@ namespace {
 const char* const HILFE =
     "Aufruf: kelvara-almanach [Optionen]\n"
     "Zeigt die Werte der Uhr für einen Zeitpunkt, je Zeile als \"Name: Text\".\n"
-    "Liest Kelvara.dat und Kelvara.ini aus dem aktuellen Ordner. Zahlen immer mit \".\".\n"
+    "Liest Kelvara.dat und Kelvara.ini aus dem Programmordner der Uhr: dem aktuellen Ordner,\n"
+    "wenn er Kelvara.dat enthält; bei installiertem Programm sonst ~/.config/kelvara\n"
+    "($XDG_CONFIG_HOME/kelvara), wenn dort Kelvara.dat liegt, sonst den installierten Daten.\n"
+    "Zahlen der Optionen immer mit \".\".\n"
     "\n"
     "  --jd JD                 Julianisches Datum in UT (Vorgabe: jetzt)\n"
+    "  --datum ZEIT            Zeitpunkt nach ISO 8601 statt --jd, gregorianisch, mit Z oder\n"
+    "                          Abstand zu UTC: 2026-06-21T12:00:00Z, 2026-06-21T14:00+02:00\n"
     "  --laenge GRAD           geographische Länge, westlich positiv\n"
     "  --breite GRAD           geographische Breite, nördlich positiv\n"
     "  --ortsname TEXT         Name des Ortes\n"
@@ -38,10 +44,14 @@ const char* const HILFE =
     "  --winkel dezimal|sexagesimal\n"
     "  --phase Winkel|Fläche\n"
     "  --json                  ein JSON-Objekt statt Zeilen\n"
+    "  --verbose               nennt auf stderr den gelesenen Programmordner\n"
     "  --help                  diese Hilfe\n"
+    "  --version               Version und Lizenz\n"
     "\n"
     "Status: 0 gut, 2 bei einem falschen Argument (auch einer Zahl wie nan oder inf und\n"
-    "einem Namen, der kein UTF-8 ist), 3 wenn sich die Werte nicht berechnen lassen.\n";
+    "einem Namen, der kein UTF-8 ist), 3 wenn sich die Werte nicht berechnen lassen.\n"
+    "\n"
+    "Programmordner: ";
 
 class Fehlerausgabe : public Meldungen {
 public:
@@ -116,12 +126,68 @@ std::string json_text(std::string_view s) {
     return o + "\"";
 }
 
+// An instant in ISO 8601 (proleptic Gregorian, astronomical years, so year
+// 0 is 1 BC): YYYY-MM-DDThh:mm[:ss[.fff]] with Z or an offset +hh:mm/-hh:mm.
+// Years beyond four digits carry a sign. The Julian day, or no value when the
+// text is no such instant.
+std::optional<double> iso_datum(const std::string& s) {
+    std::size_t i = 0;
+    const auto ziffern = [&](std::size_t n, long& wert) {
+        wert = 0;
+        for (std::size_t k = 0; k < n; ++k, ++i) {
+            if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
+            wert = wert * 10 + (s[i] - '0');
+        }
+        return true;
+    };
+    const auto zeichen = [&](char c) {
+        if (i < s.size() && s[i] == c) return ++i, true;
+        return false;
+    };
+    bool minus = false;
+    const bool vorzeichen = i < s.size() && (s[i] == '+' || s[i] == '-');
+    if (vorzeichen) minus = s[i++] == '-';
+    std::size_t stellen = 0;
+    while (i + stellen < s.size() && s[i + stellen] >= '0' && s[i + stellen] <= '9') ++stellen;
+    long jahr = 0, monat = 0, tag = 0, stunde = 0, minute = 0, sekunde = 0;
+    if (stellen < 4 || stellen > 6 || (stellen > 4 && !vorzeichen) || !ziffern(stellen, jahr)) return std::nullopt;
+    if (minus) jahr = -jahr;
+    if (!zeichen('-') || !ziffern(2, monat) || !zeichen('-') || !ziffern(2, tag)) return std::nullopt;
+    if (!zeichen('T') || !ziffern(2, stunde) || !zeichen(':') || !ziffern(2, minute)) return std::nullopt;
+    double bruch = 0;
+    if (zeichen(':')) {
+        if (!ziffern(2, sekunde)) return std::nullopt;
+        if (zeichen('.') || zeichen(',')) {
+            double stelle = 0.1;
+            const std::size_t anfang = i;
+            for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, stelle /= 10) bruch += (s[i] - '0') * stelle;
+            if (i == anfang) return std::nullopt;
+        }
+    }
+    long abstand = 0;
+    if (!zeichen('Z')) {
+        if (i >= s.size() || (s[i] != '+' && s[i] != '-')) return std::nullopt;
+        const bool west = s[i++] == '-';
+        long h = 0, m = 0;
+        if (!ziffern(2, h) || !zeichen(':') || !ziffern(2, m) || h > 23 || m > 59) return std::nullopt;
+        abstand = (west ? -1 : 1) * (h * 60 + m);
+    }
+    if (i != s.size()) return std::nullopt;
+    const bool schalt = jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
+    const int tage[] = {31, schalt ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12 || tag < 1 || tag > tage[monat - 1] || stunde > 23 || minute > 59 || sekunde > 59)
+        return std::nullopt;
+    const double sekunden = static_cast<double>(stunde * 3600 + (minute - abstand) * 60 + sekunde) + bruch;
+    return JD_aus_Datum(static_cast<std::int32_t>(jahr), static_cast<int>(monat), static_cast<int>(tag),
+                        sekunden / 86400.0, true);
+}
+
 struct Optionen {
     std::optional<double> jd, laenge, breite;
     std::optional<std::string> ortsname, zone_zeile, winkel, phase;
     std::optional<long> zone;
     std::optional<char> kalender;
-    bool json = false, hilfe = false;
+    bool json = false, hilfe = false, version = false, ausfuehrlich = false, datum = false;
 };
 
 // Returns an error text, or empty when all arguments are good.
@@ -130,16 +196,26 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         const std::string& name = a[i];
         if (name == "--json") { o.json = true; continue; }
         if (name == "--help" || name == "-h") { o.hilfe = true; continue; }
-        const bool mit_wert = name == "--jd" || name == "--laenge" || name == "--breite" || name == "--ortsname" ||
+        if (name == "--version") { o.version = true; continue; }
+        if (name == "--verbose") { o.ausfuehrlich = true; continue; }
+        const bool mit_wert = name == "--jd" || name == "--datum" || name == "--laenge" || name == "--breite" || name == "--ortsname" ||
                               name == "--zone" || name == "--zone-line" || name == "--kalender" ||
                               name == "--winkel" || name == "--phase";
         if (!mit_wert) return "unbekannte Option: " + lesbar(name);
         if (i + 1 >= a.size()) return "Option " + name + " braucht einen Wert";
         const std::string& w = a[++i];
-        if (name == "--jd" || name == "--laenge" || name == "--breite") {
+        if (name == "--datum") {
+            const auto jd = iso_datum(w);
+            if (!jd) return "--datum: kein Zeitpunkt wie 2026-06-21T12:00:00Z oder 2026-06-21T14:00+02:00: " + lesbar(w);
+            if (*jd < JD_KLEINSTER || *jd > JD_GROESSTER) return "--datum: außerhalb der Zeitpunkte der Uhr: " + lesbar(w);
+            if (o.jd && !o.datum) return "--jd und --datum schließen einander aus";
+            o.jd = jd;
+            o.datum = true;
+        } else if (name == "--jd" || name == "--laenge" || name == "--breite") {
             const auto z = zahl(w);
             if (!z) return name + ": keine Zahl: " + lesbar(w);
             if (name == "--jd") {
+                if (o.datum) return "--jd und --datum schließen einander aus";
                 if (*z < JD_KLEINSTER || *z > JD_GROESSTER) return "--jd: außerhalb von -10246840.4999999 bis 13688960.4999885: " + lesbar(w);
                 o.jd = z;
             } else if (name == "--laenge") {
@@ -278,9 +354,14 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
         return 2;
     }
     if (o.hilfe) {
-        aus << HILFE;
+        aus << HILFE << ordner << "\n";
         return 0;
     }
+    if (o.version) {
+        aus << Versionstext("kelvara-almanach");
+        return 0;
+    }
+    if (o.ausfuehrlich) fehler << "kelvara-almanach: Programmordner " << ordner << "\n";
     // Nothing is printed before every value is computed, so a fault leaves
     // the standard output empty.
     try {

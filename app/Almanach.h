@@ -15,7 +15,8 @@ namespace kel {
 Gebietsschema Gebiet_aus_Umgebung(const char* lc_all, const char* lc_messages, const char* lang);
 
 // Runs the almanac with the command-line arguments (without the program
-// name) in folder `ordner`. Returns the exit status: 0; 2 for a bad argument
+// name), reading the files of folder `ordner` (the program folder, which
+// --help and --verbose name). Returns the exit status: 0; 2 for a bad argument
 // (a number that is not finite, a name that is not UTF-8 included); 3 when
 // the values cannot be computed (a Rechenfehler), with a message on `fehler`
 // and nothing on `aus`. Nothing is written to any file in any case.

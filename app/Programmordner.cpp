@@ -1,9 +1,14 @@
 #include "app/Programmordner.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "app/Bauangaben.h"
+#include "files/Pruefsumme.h"
+#include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
 
 namespace kel {
@@ -12,9 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const char* const PRUEFSUMME = "Kelvara.dat.sha256";
+const char* const ENGLISCH = "Kelvara.en.txt";
+const char* const BESCHRIFTUNGEN = "Kelvara.txt";
+
 bool ist_datei(const fs::path& p) {
     std::error_code f;
     return fs::is_regular_file(p, f);
+}
+
+std::optional<std::string> bytes_lesen(const fs::path& p) {
+    std::ifstream ein(p, std::ios::binary);
+    if (!ein) return std::nullopt;
+    std::string s{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    if (ein.bad()) return std::nullopt;
+    return s;
 }
 
 // $XDG_CONFIG_HOME/kelvara, else $HOME/.config/kelvara; empty when neither
@@ -26,47 +43,112 @@ fs::path konfigurationsordner(const Programmumgebung& u) {
     return {};
 }
 
-// The folder exists and holds a Kelvara.dat; a missing one is copied from
-// `vorlage` through a temporary name, so that an interrupted copy never
-// leaves a truncated zone file behind. "" when done, else what failed.
-std::string einrichten(const fs::path& ordner, const fs::path& vorlage) {
-    std::error_code f;
-    fs::create_directories(ordner, f);
-    if (f) return ordner.string() + ": " + f.message();
-    if (!fs::is_directory(ordner, f)) return ordner.string() + ": kein Ordner";
+// The first part of the decision, shared by the clock and the almanac: the
+// working directory (cases 1 and 2) or, with `konfiguration` set, case 3.
+struct Wahl {
+    Programmordner p;
+    fs::path konfiguration;  // case 3: the configuration folder; empty otherwise
+    fs::path installiert;    // the installed data folder; empty when not installed
+};
+
+Wahl waehlen(const Programmumgebung& u) {
+    Wahl w;
+    w.p.ordner = w.p.daten = u.arbeitsordner;
+    const fs::path installiert =
+        u.programmdatei.empty() ? fs::path()
+                                : (u.programmdatei.parent_path() / DATENORDNER_VON_BIN).lexically_normal();
+    if (installiert.empty() || !ist_datei(installiert / ZEITZONENDATEI)) return w;
+    w.installiert = w.p.daten = installiert;
+    if (ist_datei(u.arbeitsordner / ZEITZONENDATEI)) return w;
+    w.konfiguration = konfigurationsordner(u);
+    if (w.konfiguration.empty()) w.p.fehler = "weder XDG_CONFIG_HOME noch HOME gesetzt";
+    return w;
+}
+
+// The checksum line in sha256sum's format, and the checksum read back from
+// such a file ("" when there is none).
+std::string pruefsummenzeile(const std::string& bytes) {
+    return SHA256_hex(bytes) + "  " + ZEITZONENDATEI + "\n";
+}
+std::string gemerkte_pruefsumme(const fs::path& datei) {
+    const auto s = bytes_lesen(datei);
+    return s && s->size() >= 64 ? s->substr(0, 64) : std::string();
+}
+
+// The copy of the installed zone file in `ordner`: created when missing,
+// refreshed when it is an unedited older copy. "" when the folder holds a
+// zone file afterwards, else what failed.
+std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert, std::vector<std::string>& hinweise) {
     const fs::path ziel = ordner / ZEITZONENDATEI;
-    if (fs::exists(fs::symlink_status(ziel, f))) return "";
-    const fs::path neu = ordner / (std::string(ZEITZONENDATEI) + ".neu");
-    fs::copy_file(vorlage, neu, fs::copy_options::overwrite_existing, f);
-    if (!f) fs::rename(neu, ziel, f);
-    if (f) {
-        std::error_code egal;
-        fs::remove(neu, egal);
-        return ziel.string() + ": " + f.message();
+    const fs::path merker = ordner / PRUEFSUMME;
+    const auto vorlage = bytes_lesen(installiert / ZEITZONENDATEI);
+    std::error_code f;
+    const bool vorhanden = fs::exists(fs::symlink_status(ziel, f));
+    std::string grund;
+    if (!vorhanden) {
+        if (!vorlage) return (installiert / ZEITZONENDATEI).string() + ": nicht lesbar";
+        if (!Datei_ersetzen(ziel, *vorlage, &grund)) return ziel.string() + ": " + grund;
+        // Without the checksum the copy only misses later updates.
+        Datei_ersetzen(merker, pruefsummenzeile(*vorlage));
+        return "";
     }
+    // A link is the user's own arrangement; anything else must be a file.
+    if (fs::is_symlink(fs::symlink_status(ziel, f))) return "";
+    if (!ist_datei(ziel)) return ziel.string() + ": keine Datei";
+    if (!vorlage) return "";
+    const auto kopie = bytes_lesen(ziel);
+    if (!kopie) return "";
+    if (*kopie == *vorlage) {
+        if (gemerkte_pruefsumme(merker) != SHA256_hex(*vorlage)) Datei_ersetzen(merker, pruefsummenzeile(*vorlage));
+        return "";
+    }
+    const std::string gemerkt = gemerkte_pruefsumme(merker);
+    if (gemerkt.empty() || gemerkt != SHA256_hex(*kopie)) {
+        hinweise.push_back(ziel.string() + ": eigene Fassung bleibt; die mitgelieferten Zeitzonen (" +
+                           (installiert / ZEITZONENDATEI).string() + ") werden nicht übernommen");
+        return "";
+    }
+    if (!Datei_ersetzen(ziel, *vorlage, &grund)) {
+        hinweise.push_back(ziel.string() + ": nicht erneuert (" + grund + "); die bisherige Fassung bleibt");
+        return "";
+    }
+    Datei_ersetzen(merker, pruefsummenzeile(*vorlage));
     return "";
 }
+
+bool deutsch(const std::string& sprache) { return sprache.rfind("de", 0) == 0; }
 
 } // namespace
 
 Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
-    Programmordner p;
-    p.ordner = p.daten = u.arbeitsordner;
-    const fs::path installiert =
-        u.programmdatei.empty() ? fs::path()
-                                : (u.programmdatei.parent_path() / DATENORDNER_VON_BIN).lexically_normal();
-    const bool ist_installiert = !installiert.empty() && ist_datei(installiert / ZEITZONENDATEI);
-    if (ist_installiert) p.daten = installiert;
-    if (ist_datei(u.arbeitsordner / ZEITZONENDATEI) || !ist_installiert) return p;
+    Wahl w = waehlen(u);
+    if (w.konfiguration.empty()) return w.p;
 
-    const fs::path konfiguration = konfigurationsordner(u);
-    p.fehler = konfiguration.empty() ? "weder XDG_CONFIG_HOME noch HOME gesetzt"
-                                     : einrichten(konfiguration, installiert / ZEITZONENDATEI);
-    if (p.fehler.empty()) {
-        p.ordner = konfiguration;
-        p.konfigurationsordner = true;
-    }
-    return p;
+    std::error_code f;
+    const bool neu = !fs::exists(w.konfiguration, f);
+    fs::create_directories(w.konfiguration, f);
+    if (f) w.p.fehler = w.konfiguration.string() + ": " + f.message();
+    else if (!fs::is_directory(w.konfiguration, f)) w.p.fehler = w.konfiguration.string() + ": kein Ordner";
+    else w.p.fehler = zonen_einrichten(w.konfiguration, w.installiert, w.p.hinweise);
+    if (!w.p.fehler.empty()) return w.p;
+
+    w.p.ordner = w.konfiguration;
+    w.p.konfigurationsordner = true;
+    // A new user on an English desktop starts in English; deleting the
+    // caption file brings German back.
+    if (neu && !deutsch(u.sprache) && !fs::exists(w.konfiguration / BESCHRIFTUNGEN, f))
+        if (const auto englisch = bytes_lesen(w.installiert / ENGLISCH))
+            Datei_ersetzen(w.konfiguration / BESCHRIFTUNGEN, *englisch);
+    return w.p;
+}
+
+Programmordner Programmordner_finden(const Programmumgebung& u) {
+    Wahl w = waehlen(u);
+    if (w.konfiguration.empty()) return w.p;
+    w.p.fehler.clear();
+    w.p.ordner = ist_datei(w.konfiguration / ZEITZONENDATEI) ? w.konfiguration : w.installiert;
+    w.p.konfigurationsordner = w.p.ordner == w.konfiguration;
+    return w.p;
 }
 
 Programmumgebung Programmumgebung_lesen() {
@@ -77,6 +159,11 @@ Programmumgebung Programmumgebung_lesen() {
     if (f) u.programmdatei.clear();
     if (const char* x = std::getenv("XDG_CONFIG_HOME")) u.xdg_config_home = x;
     if (const char* h = std::getenv("HOME")) u.home = h;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* s = std::getenv(name); s && *s) {
+            u.sprache = s;
+            break;
+        }
     return u;
 }
 

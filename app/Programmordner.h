@@ -12,14 +12,23 @@
 // 3. Otherwise the user's configuration folder for Kelvara:
 //    $XDG_CONFIG_HOME/kelvara when that variable holds an absolute path,
 //    else $HOME/.config/kelvara. It is created when missing and given a copy
-//    of the installed Kelvara.dat when it has none; a Kelvara.dat the user
-//    keeps there is never replaced. When the folder cannot be made ready
-//    (no home, no permission), the working directory after all.
+//    of the installed Kelvara.dat when it has none. When the folder cannot be
+//    made ready (no home, no permission), the working directory after all.
+//
+// The copy in the configuration folder follows the installed zone file: the
+// SHA-256 of what was copied is kept beside it in Kelvara.dat.sha256 (in
+// sha256sum's format). A copy that still has that checksum is an unedited
+// shipped file and is replaced, atomically, when the installed file differs;
+// a copy the user edited, or one without a checksum from before this rule,
+// is kept, and a note says so. A folder created at this start under a
+// language that is not German gets the shipped English captions
+// (Kelvara.en.txt) as its Kelvara.txt.
 //
 // An installed clock started from a desktop menu has no meaningful working
 // directory and may not write beside its binary; case 3 is for it.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kel {
 
@@ -29,6 +38,7 @@ struct Programmumgebung {
     std::filesystem::path programmdatei;  // the running binary; empty when unknown
     std::string xdg_config_home;          // "" when unset
     std::string home;                     // "" when unset
+    std::string sprache;                  // LC_ALL, else LC_MESSAGES, else LANG; "" when unset
 };
 
 struct Programmordner {
@@ -39,9 +49,18 @@ struct Programmordner {
     bool konfigurationsordner = false;  // case 3 took effect
     // Why case 3 fell back to the working directory; "" otherwise.
     std::string fehler;
+    // One line each for standard error: an edited zone file kept, a refresh
+    // that failed (the old file stays).
+    std::vector<std::string> hinweise;
 };
 
+// The clock's choice; sets up the configuration folder in case 3.
 Programmordner Programmordner_bestimmen(const Programmumgebung& umgebung);
+
+// The same rule for a program that only reads (the almanac): nothing is
+// created or copied. In case 3 the configuration folder when it holds a
+// Kelvara.dat, else the installed data folder.
+Programmordner Programmordner_finden(const Programmumgebung& umgebung);
 
 // This process's working directory, binary (/proc/self/exe), HOME and
 // XDG_CONFIG_HOME.

@@ -100,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         json = json || a == "--json";
-        hilfe = hilfe || a == "--help" || a == "-h";
-        if (a == "--jd" || a == "--laenge" || a == "--breite" || a == "--ortsname" || a == "--zone" ||
+        hilfe = hilfe || a == "--help" || a == "-h" || a == "--version";
+        if (a == "--jd" || a == "--datum" || a == "--laenge" || a == "--breite" || a == "--ortsname" || a == "--zone" ||
             a == "--zone-line" || a == "--kalender" || a == "--winkel" || a == "--phase")
             ++i;
     }

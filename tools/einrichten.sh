@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kelvara needs (only the missing ones) and
-# builds the project in build/. Shared by run.sh and test.sh.
+# builds the project in build/. Shared by run.sh and test.sh:
+#   tools/einrichten.sh uhr     what the clock needs; builds only kelvara
+#   tools/einrichten.sh tests   everything the tests and .ci/run need; builds all
 set -euo pipefail
 cd "$(dirname "$0")/.."
+modus=${1:-tests}
 
-pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
-        libgtest-dev googletest libbenchmark-dev fonts-liberation tzdata
-        python3 xvfb xauth locales
-        qt6-wayland # Qt's platform plugin for native Wayland sessions
-        # The sanitizer build and the fuzzers of .ci/run (tools/sanitizer.sh, tools/fuzz.sh).
-        ccache clang libclang-rt-14-dev)
+# The clock: compiler, CMake, Qt 6 Widgets with its tools, the SVG plugin
+# for the window icons, the font the layout is measured with.
+uhr_pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev fonts-liberation
+            qt6-wayland # Qt's platform plugin for native Wayland sessions
+)
+# The tests: GoogleTest, Google Benchmark, the zone generator's database
+# and python, a virtual display, the German locale's definition.
+test_pakete=(libgtest-dev googletest libbenchmark-dev tzdata python3 xvfb xauth locales
+             # The sanitizer build and the fuzzers of .ci/run (tools/sanitizer.sh, tools/fuzz.sh).
+             ccache clang libclang-rt-14-dev
+             # The installed program's checks (tests/installation.sh, tools/paket.sh).
+             desktop-file-utils appstream man-db lintian)
+
+case "$modus" in
+  uhr) pakete=("${uhr_pakete[@]}") ;;
+  tests) pakete=("${uhr_pakete[@]}" "${test_pakete[@]}") ;;
+  *) echo "Aufruf: tools/einrichten.sh uhr|tests" >&2; exit 2 ;;
+esac
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
@@ -22,5 +37,17 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlend[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+if [ "$modus" = uhr ]; then
+  # A new build folder is set up without tests and benchmarks (their
+  # libraries are not installed); one that test.sh set up keeps its
+  # settings. Either way only the clock is built.
+  if [ -f build/CMakeCache.txt ]; then
+    cmake -S . -B build >/dev/null
+  else
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DKELVARA_BENCH=OFF >/dev/null
+  fi
+  cmake --build build -j"$(nproc)" --target kelvara
+else
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELVARA_BENCH=ON >/dev/null
+  cmake --build build -j"$(nproc)"
+fi

@@ -16,7 +16,7 @@ jobs=${FUZZ_JOBS:-1}
 harnesse=(fuzz_almanach fuzz_beschriftungen fuzz_einstellungen fuzz_zahlen fuzz_zeitzonendatei)
 
 for p in clang++ ; do
-  command -v "$p" >/dev/null || { echo "fuzz.sh: $p fehlt (tools/einrichten.sh installiert es)" >&2; exit 1; }
+  command -v "$p" >/dev/null || { echo "fuzz.sh: $p fehlt (tools/einrichten.sh tests installiert es)" >&2; exit 1; }
 done
 
 san="-fsanitize=address,undefined -fno-sanitize-recover=all"

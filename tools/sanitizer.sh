@@ -3,7 +3,7 @@
 # build-san/ and runs them all, the windows' tests included (offscreen). Any
 # report ends the test that made it, and the script fails.
 #
-# Usage: tools/sanitizer.sh     (after tools/einrichten.sh has installed the packages)
+# Usage: tools/sanitizer.sh     (after ./test.sh, or tools/einrichten.sh tests, has installed the packages)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/Almanach.h"
+#include "app/Programmordner.h"
 #include "app/Zustand.h"
 
 int main(int argc, char* argv[]) {
@@ -18,7 +19,10 @@ int main(int argc, char* argv[]) {
     const double jetzt = kel::Systemzeit_JD(
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
     try {
-        return kel::Almanach(argumente, std::filesystem::current_path().string(), g, jetzt, std::cout, std::cerr);
+        // The clock's folder rule, only reading: a checkout's data/, a folder
+        // of the user's with Kelvara.dat, or the installed clock's files.
+        const kel::Programmordner ordner = kel::Programmordner_finden(kel::Programmumgebung_lesen());
+        return kel::Almanach(argumente, ordner.ordner.string(), g, jetzt, std::cout, std::cerr);
     } catch (const std::exception& e) {
         // No working directory, no memory: a message instead of an abort.
         std::cerr << "kelvara-almanach: " << e.what() << "\n";

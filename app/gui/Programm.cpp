@@ -5,12 +5,16 @@
 #include "app/gui/Anzeige.h"
 #include "app/gui/Beschriftungen.h"
 #include "app/gui/Hilfefenster.h"
+#include "app/gui/Hilfetaste.h"
 #include "app/gui/Infofenster.h"
 #include "app/gui/Meldungsfenster.h"
 #include "pictures/gui/Mondbild.h"
 #include "pictures/gui/Sonnenbild.h"
 #include "places/gui/Orte.h"
 #include "timememory/gui/Zeitspeicher.h"
+
+#include <QApplication>
+#include <iostream>
 
 namespace kel {
 
@@ -22,6 +26,7 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen) : meldunge
     // The working directory of a checkout or a user's folder, or the user's
     // configuration folder of an installed clock.
     const Programmordner ordner = Programmordner_bestimmen(Programmumgebung_lesen());
+    for (const std::string& h : ordner.hinweise) std::cerr << "kelvara: " << h << "\n";
     anwendung.zustand.Programmordner = ordner.ordner.string();
     anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
     info_ = std::make_unique<Infodialog>(anzeige_.get());
@@ -39,6 +44,15 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen) : meldunge
     f.zeitspeicher = zeitspeicher_.get();
     f.mondbild = mondbild_.get();
     f.sonnenbild = sonnenbild_.get();
+
+    // F1: the topic of the window it was pressed in; the help window itself
+    // leaves the key to its text.
+    hilfetaste_ = std::make_unique<Hilfetaste>(*hilfe_, [this](const QWidget* w) {
+        if (w == orte_.get()) return 2;
+        if (w == zeitspeicher_.get()) return 3;
+        return w == hilfe_.get() ? 0 : 1;
+    });
+    qApp->installEventFilter(hilfetaste_.get());
 
     anzeige_->speichern_aktion = [this] { return speichern(); };
     anzeige_->beschriftungen_aktion = [this] {

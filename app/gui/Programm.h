@@ -16,6 +16,7 @@ namespace kel {
 
 class Anzeige;
 class Hilfefenster;
+class Hilfetaste;
 class Infodialog;
 class Mondbild;
 class Orte;
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<Zeitspeicher> zeitspeicher_;
     std::unique_ptr<Mondbild> mondbild_;
     std::unique_ptr<Sonnenbild> sonnenbild_;
+    std::unique_ptr<Hilfetaste> hilfetaste_;
 };
 
 } // namespace kel

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Almanach.h"
+#include "app/Bauangaben.h"
 #include "tests/support/Tempordner.h"
 #include "tests/support/Zonen.h"
 
@@ -94,6 +95,13 @@ TEST_F(AlmanachTest, FalscheArgumente) {
         {"--jd", "nan"}, {"--jd", "NaN"}, {"--jd", "-nan"}, {"--breite", "nan"}, {"--laenge", "-inf"},
         {"--laenge", "inf"}, {"--breite", "infinity"}, {"--ortsname", "Z\xfcrich"}, {"--ortsname", "a\xc3"},
         {"--zone-line", "X;W\xff;0;0;0;0;0;0;S;0;0;0;0;0;0"},
+        // --datum: ISO 8601 with Z or an offset, a real date, in the clock's range, not with --jd.
+        {"--datum"}, {"--datum", "2026-06-21"}, {"--datum", "2026-06-21T12:00:00"}, {"--datum", "2026-06-21 12:00Z"},
+        {"--datum", "2026-02-29T12:00Z"}, {"--datum", "2026-13-01T00:00Z"}, {"--datum", "2026-06-21T24:00:00Z"},
+        {"--datum", "2026-06-21T12:60Z"}, {"--datum", "2026-06-21T12:00:00+2:00"}, {"--datum", "2026-06-21T12:00:00.Z"},
+        {"--datum", "12026-06-21T12:00Z"}, {"--datum", "-40000-01-01T00:00Z"}, {"--datum", "+999999-01-01T00:00Z"},
+        {"--datum", "2026-06-21T12:00Zx"}, {"--datum", "2026-06-21T12:00:00Z", "--jd", "2451545"},
+        {"--jd", "2451545", "--datum", "2026-06-21T12:00:00Z"},
     };
     for (const auto& a : faelle) {
         EXPECT_EQ(lauf(a), 2) << a[0];
@@ -134,6 +142,39 @@ TEST_F(AlmanachTest, DateifehlerGehenNachStderrUndDieStandardwerteBleiben) {
               std::string::npos);
     EXPECT_EQ(wert("Ortsbezeichnung"), "Greenwich");
     EXPECT_EQ(wert("Frame(13)"), "UTC");
+}
+
+// --datum gives the same instant as the --jd it stands for.
+TEST_F(AlmanachTest, DatumNachISO8601) {
+    const struct {
+        const char* datum;
+        const char* jd;
+    } faelle[] = {
+        {"2026-06-21T12:00:00Z", "2461213,00000"},
+        {"2026-06-21T14:00+02:00", "2461213,00000"},
+        {"2026-06-21T06:30:00-05:30", "2461213,00000"},
+        {"2000-01-01T00:00:00.5Z", "2451544,50001"},
+        {"2024-02-29T00:00Z", "2460369,50000"},
+        {"1582-10-04T00:00:00Z", "2299149,50000"},   // proleptic Gregorian, not the Julian 4 October
+        {"-4713-11-24T12:00:00Z", "0,00000"},        // astronomical years: -4713 is 4714 BC
+        {"+10000-01-01T00:00Z", "5373484,50000"},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_EQ(lauf({"--datum", f.datum, "--kalender", "G"}), 0) << f.datum << fehler_.str();
+        EXPECT_EQ(wert("Julianisches_Datum"), f.jd) << f.datum;
+    }
+}
+
+// The folder it reads, in --help and with --verbose; the version.
+TEST_F(AlmanachTest, ProgrammordnerUndVersion) {
+    ASSERT_EQ(lauf({"--help"}), 0);
+    EXPECT_NE(aus_.str().find("Programmordner: " + ordner_.string() + "\n"), std::string::npos) << aus_.str();
+    ASSERT_EQ(lauf({"--verbose", "--jd", "2451545"}), 0);
+    EXPECT_EQ(fehler_.str(), "kelvara-almanach: Programmordner " + ordner_.string() + "\n");
+    EXPECT_EQ(wert("Ortsbezeichnung"), "Berlin");
+    ASSERT_EQ(lauf({"--version"}), 0);
+    EXPECT_EQ(aus_.str().substr(0, aus_.str().find('\n')), std::string("kelvara-almanach ") + VERSION);
+    EXPECT_NE(aus_.str().find("GPLv3+"), std::string::npos);
 }
 
 TEST_F(AlmanachTest, JsonMaskiertZeichen) {

@@ -5,6 +5,7 @@
 
 #include "app/Bauangaben.h"
 #include "app/Programmordner.h"
+#include "files/Pruefsumme.h"
 #include "tests/support/Tempordner.h"
 
 namespace kel {
@@ -27,7 +28,7 @@ protected:
         fs::create_directories(welt / "arbeit");
     }
     Programmumgebung installiert() const {
-        return {welt / "arbeit", welt / "prefix/bin/kelvara", "", (welt / "home").string()};
+        return {welt / "arbeit", welt / "prefix/bin/kelvara", "", (welt / "home").string(), "de_DE.UTF-8"};
     }
     testhilfe::Tempordner welt{"programmordner"};
     fs::path daten;
@@ -91,8 +92,8 @@ TEST_F(Programmordnerwahl, KonfigurationsordnerWirdEingerichtet) {
         EXPECT_EQ(p.fehler, "") << f.name;
         EXPECT_EQ(p.daten, daten) << f.name;
         EXPECT_EQ(welt.lesen(f.erwartet.lexically_relative(welt.pfad()) / "Kelvara.dat"), INSTALLIERT) << f.name;
-        // Only the zone file: no temporary copy left beside it.
-        EXPECT_EQ(std::distance(fs::directory_iterator(f.erwartet), fs::directory_iterator()), 1) << f.name;
+        // The zone file and its checksum: no temporary copy left beside them.
+        EXPECT_EQ(std::distance(fs::directory_iterator(f.erwartet), fs::directory_iterator()), 2) << f.name;
         fs::remove_all(f.erwartet);
     }
 }
@@ -120,13 +121,13 @@ TEST_F(Programmordnerwahl, OhneKonfigurationsordnerDerArbeitsordner) {
         std::string home, xdg;
     };
     welt.schreiben("datei", "kein Ordner");
-    // The copy cannot be written: its temporary name is taken by a folder.
-    welt.schreiben("home2/.config/kelvara/Kelvara.dat.neu/x", "");
+    // The zone file's name is taken by a folder.
+    welt.schreiben("home2/.config/kelvara/Kelvara.dat/x", "");
     const Fall faelle[] = {
         {"weder HOME noch XDG_CONFIG_HOME", "", ""},
         {"XDG_CONFIG_HOME ist eine Datei", (welt / "home").string(), (welt / "datei").string()},
         {".config unter einer Datei", (welt / "datei").string(), ""},
-        {"Kopie misslingt", (welt / "home2").string(), ""},
+        {"Kelvara.dat ist ein Ordner", (welt / "home2").string(), ""},
     };
     for (const auto& f : faelle) {
         Programmumgebung u = installiert();
@@ -138,7 +139,92 @@ TEST_F(Programmordnerwahl, OhneKonfigurationsordnerDerArbeitsordner) {
         EXPECT_NE(p.fehler, "") << f.name;
     }
     EXPECT_EQ(welt.lesen("datei"), "kein Ordner");
-    EXPECT_FALSE(fs::exists(welt / "home2/.config/kelvara/Kelvara.dat"));
+    EXPECT_TRUE(fs::is_directory(welt / "home2/.config/kelvara/Kelvara.dat"));
+}
+
+// The copy in the configuration folder follows the installed zone file as
+// long as the user has not edited it.
+TEST_F(Programmordnerwahl, MitgelieferteZonenKommenAn) {
+    const std::string NEU = "Europe/Berlin;MEZ;-60;10;0;5;3;0;MESZ;-60;3;0;5;2;0\r\nAsia/Tokyo;JST;-540;0;0;0;0;0;;0;0;0;0;0;0\r\n";
+    const fs::path kopie = "home/.config/kelvara/Kelvara.dat";
+    const auto neue_fassung_installieren = [&] {
+        welt.schreiben(daten.lexically_relative(welt.pfad()) / "Kelvara.dat", NEU);
+    };
+    const auto start = [&] { return Programmordner_bestimmen(installiert()); };
+
+    // Missing: created, with the checksum beside it.
+    Programmordner p = start();
+    EXPECT_EQ(welt.lesen(kopie), INSTALLIERT);
+    EXPECT_EQ(welt.lesen("home/.config/kelvara/Kelvara.dat.sha256"),
+              "03305502fde549824b4713686a25ac8f0ea1c3ee1b60fded4407c2d960b9a0a8  Kelvara.dat\n");
+    EXPECT_TRUE(p.hinweise.empty());
+
+    // Unedited old copy: replaced by the new shipped file.
+    neue_fassung_installieren();
+    p = start();
+    EXPECT_EQ(welt.lesen(kopie), NEU);
+    EXPECT_TRUE(p.hinweise.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(welt / "home/.config/kelvara"), fs::directory_iterator()), 2);
+
+    // Edited copy: kept, with one note.
+    welt.schreiben(kopie, NEU + "X;X;0;0;0;0;0;0;;0;0;0;0;0;0\r\n");
+    welt.schreiben(daten.lexically_relative(welt.pfad()) / "Kelvara.dat", INSTALLIERT);
+    p = start();
+    EXPECT_EQ(welt.lesen(kopie), NEU + "X;X;0;0;0;0;0;0;;0;0;0;0;0;0\r\n");
+    ASSERT_EQ(p.hinweise.size(), 1u);
+    EXPECT_NE(p.hinweise[0].find("eigene Fassung bleibt"), std::string::npos);
+    EXPECT_EQ(p.ordner, welt / "home/.config/kelvara");
+
+    // The replacement fails (the copy was made read-only): the old file stays.
+    welt.schreiben(kopie, NEU);
+    welt.schreiben("home/.config/kelvara/Kelvara.dat.sha256", SHA256_hex(NEU) + "  Kelvara.dat\n");
+    fs::permissions(welt / kopie, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    p = start();
+    EXPECT_EQ(welt.lesen(kopie), NEU);
+    ASSERT_EQ(p.hinweise.size(), 1u);
+    EXPECT_NE(p.hinweise[0].find("nicht erneuert"), std::string::npos);
+    EXPECT_EQ(p.ordner, welt / "home/.config/kelvara");
+    EXPECT_EQ(std::distance(fs::directory_iterator(welt / "home/.config/kelvara"), fs::directory_iterator()), 2);
+}
+
+// A configuration folder created under a language that is not German gets
+// the English captions; an existing folder, or a German one, does not.
+TEST_F(Programmordnerwahl, EnglischBeimErstenStart) {
+    welt.schreiben(daten.lexically_relative(welt.pfad()) / "Kelvara.en.txt", "Datei=File\r\n");
+    struct Fall {
+        const char* sprache;
+        bool ordner_vorhanden;
+        bool englisch;
+    } const faelle[] = {
+        {"en_GB.UTF-8", false, true}, {"", false, true},        {"fr_FR.UTF-8", false, true},
+        {"de_AT.UTF-8", false, false}, {"en_US.UTF-8", true, false},
+    };
+    for (const auto& f : faelle) {
+        fs::remove_all(welt / "home/.config");
+        if (f.ordner_vorhanden) fs::create_directories(welt / "home/.config/kelvara");
+        Programmumgebung u = installiert();
+        u.sprache = f.sprache;
+        EXPECT_TRUE(Programmordner_bestimmen(u).konfigurationsordner) << f.sprache;
+        EXPECT_EQ(welt.lesen("home/.config/kelvara/Kelvara.txt"), f.englisch ? "Datei=File\r\n" : "") << f.sprache;
+    }
+}
+
+// The almanac's reading: the same folders, nothing created.
+TEST_F(Programmordnerwahl, NurLesen) {
+    Programmordner p = Programmordner_finden(installiert());
+    EXPECT_EQ(p.ordner, daten);
+    EXPECT_FALSE(fs::exists(welt / "home/.config"));
+    welt.schreiben("home/.config/kelvara/Kelvara.dat", INSTALLIERT);
+    p = Programmordner_finden(installiert());
+    EXPECT_EQ(p.ordner, welt / "home/.config/kelvara");
+    EXPECT_TRUE(p.konfigurationsordner);
+    welt.schreiben("arbeit/Kelvara.dat", INSTALLIERT);
+    EXPECT_EQ(Programmordner_finden(installiert()).ordner, welt / "arbeit");
+    Programmumgebung u = installiert();
+    u.programmdatei = welt / "build/kelvara";
+    fs::remove(welt / "arbeit/Kelvara.dat");
+    EXPECT_EQ(Programmordner_finden(u).ordner, welt / "arbeit");
+    EXPECT_EQ(std::distance(fs::directory_iterator(welt / "home/.config/kelvara"), fs::directory_iterator()), 1);
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 // program folder, saving and restarting, the caption file, ending.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +17,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -24,6 +28,7 @@
 #include "app/gui/Bildschirm.h"
 #include "app/gui/Infofenster.h"
 #include "places/gui/Orte.h"
+#include "app/gui/Hilfefenster.h"
 #include "app/gui/Pfeiltasten.h"
 #include "timememory/gui/Zeitspeicher.h"
 #include "app/gui/Programm.h"
@@ -396,6 +401,38 @@ TEST_F(ProgrammTest, OhneGlobaleLageBleibtDieGespeicherte) {
         if (position.isEmpty()) EXPECT_FALSE(datei.contains("Position")) << datei.toStdString();
         else EXPECT_TRUE(datei.startsWith(position)) << datei.toStdString();
     }
+
+// F1 opens the help at the topic of the window the key is pressed in,
+// wherever the focus is inside it; in the help window the key is left alone.
+TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
+    ASSERT_TRUE(std::filesystem::create_directory(ordner_.filePath("hilfe").toStdString()));
+    for (const auto& seite : std::filesystem::directory_iterator(std::string(KELVARA_DATA_DIR) + "/hilfe"))
+        std::filesystem::copy(seite.path(), ordner_.filePath("hilfe").toStdString());
+    auto p = starten();
+    const QList<QWidget*> fenster = p->fenster(); // main window, places, time memory, info, help, ...
+    auto* hilfe = qobject_cast<Hilfefenster*>(fenster[4]);
+    ASSERT_NE(hilfe, nullptr);
+    const std::size_t meldungen = meldungen_.liste.size();
+    const struct {
+        QWidget* fenster;
+        int thema;
+    } faelle[] = {{fenster[0], 1}, {fenster[1], 2}, {fenster[2], 3}, {fenster[0], 1}};
+    for (const auto& f : faelle) {
+        f.fenster->show();
+        // A control inside the window, as the focus usually is.
+        QWidget* ziel = f.fenster->findChild<QPushButton*>();
+        if (!ziel) ziel = f.fenster;
+        QTest::keyClick(ziel, Qt::Key_F1);
+        EXPECT_TRUE(hilfe->isVisible()) << f.thema;
+        EXPECT_EQ(QFileInfo(hilfe->Text()->source().toLocalFile()).fileName(), Hilfefenster::Themendatei(f.thema))
+            << f.thema;
+        f.fenster->hide();
+    }
+    EXPECT_EQ(meldungen_.liste.size(), meldungen); // no page was missing
+    const QUrl vorher = hilfe->Text()->source();
+    QTest::keyClick(hilfe->Text(), Qt::Key_F1);
+    EXPECT_EQ(hilfe->Text()->source(), vorher);
+    hilfe->hide();
 }
 
 } // namespace
