@@ -401,6 +401,7 @@ TEST_F(ProgrammTest, OhneGlobaleLageBleibtDieGespeicherte) {
         if (position.isEmpty()) EXPECT_FALSE(datei.contains("Position")) << datei.toStdString();
         else EXPECT_TRUE(datei.startsWith(position)) << datei.toStdString();
     }
+}
 
 // F1 opens the help at the topic of the window the key is pressed in,
 // wherever the focus is inside it; in the help window the key is left alone.
