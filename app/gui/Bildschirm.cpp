@@ -38,6 +38,12 @@ QSize rahmenzusatz(const QWidget& fenster) {
 
 } // namespace
 
+QSize Platz_auf_dem_Bildschirm(const QWidget& fenster) {
+    const QScreen* s = fenster.screen();
+    if (!s) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return s->availableGeometry().size() - rahmenzusatz(fenster);
+}
+
 void in_den_Bildschirm(QWidget& fenster) {
     const QRect rahmen = fenster.isVisible() ? fenster.frameGeometry() : fenster.geometry();
     const QSize zusatz = rahmenzusatz(fenster);

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QValidator>
@@ -288,12 +290,48 @@ void Orte::aufbauen() {
     for (QPushButton* k : {command1_, hilfe_, uebernehmen_, ruecksetzen_, ok_}) knoepfe->addWidget(k);
     knoepfe->addStretch();
 
-    auto* aussen = new QVBoxLayout(this);
-    aussen->setContentsMargins(px(120, this), px(120, this), px(120, this), px(120, this));
-    aussen->setSpacing(px(120, this));
-    aussen->addLayout(gitter);
-    aussen->addLayout(knoepfe);
-    aussen->setSizeConstraint(QLayout::SetFixedSize);
+    aussen_ = new QVBoxLayout(this);
+    aussen_->setContentsMargins(px(120, this), px(120, this), px(120, this), px(120, this));
+    aussen_->setSpacing(px(120, this));
+    aussen_->addLayout(gitter);
+    aussen_->addLayout(knoepfe);
+    aussen_->setSizeConstraint(QLayout::SetFixedSize);
+    gitter_ = gitter;
+}
+
+void Orte::Groesse_anpassen() {
+    // The table is wider than a 1920-pixel screen at 200 %. Where the screen
+    // is too small for it, the rows go into a scrolling area the size of the
+    // room there is; the buttons stay in view.
+    const QSize platz = Platz_auf_dem_Bildschirm(*this);
+    if (!rollbereich_) {
+        const QSize ganz = sizeHint();
+        if (ganz.width() <= platz.width() && ganz.height() <= platz.height()) return;
+        auto* tabelle = new QWidget;
+        auto* zeilen = new QVBoxLayout(tabelle);
+        zeilen->setContentsMargins(0, 0, 0, 0);
+        zeilen->setSizeConstraint(QLayout::SetFixedSize);
+        aussen_->removeItem(gitter_);
+        gitter_->setParent(nullptr);
+        zeilen->addLayout(gitter_);
+        rollbereich_ = new QScrollArea(this);
+        rollbereich_->setObjectName("Rollbereich");
+        rollbereich_->setFrameShape(QFrame::NoFrame);
+        rollbereich_->setWidgetResizable(false);
+        rollbereich_->setWidget(tabelle);
+        aussen_->insertWidget(0, rollbereich_);
+    }
+    QWidget* tabelle = rollbereich_->widget();
+    tabelle->adjustSize();
+    QSize sicht = tabelle->size();
+    const QSize belegt =
+        rollbereich_->sizeHint().expandedTo(rollbereich_->minimumSize()).boundedTo(rollbereich_->maximumSize());
+    const QSize rest = aussen_->sizeHint() - belegt;
+    const QSize frei = platz - rest;
+    const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (sicht.width() > frei.width()) sicht = QSize(frei.width(), sicht.height() + leiste);
+    if (sicht.height() > frei.height()) sicht = QSize(std::min(sicht.width() + leiste, frei.width()), frei.height());
+    rollbereich_->setFixedSize(sicht.expandedTo(QSize(1, 1)));
 }
 
 void Orte::laden_wenn_noetig() {
@@ -484,6 +522,7 @@ void Orte::reject() {
 
 void Orte::modal_zeigen() {
     laden_wenn_noetig();
+    Groesse_anpassen();
     in_den_Bildschirm(*this);
     exec();
 }

@@ -18,6 +18,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QGridLayout;
+class QScrollArea;
+class QVBoxLayout;
 class QShowEvent;
 class QSpinBox;
 
@@ -100,6 +103,8 @@ private:
 
     void aufbauen();
     void laden_wenn_noetig();
+    // Before the dialog is shown: rows that do not fit the screen scroll.
+    void Groesse_anpassen();
 
     // Edits are pending: apply and reset possible, ok not.
     void Aendern();
@@ -130,6 +135,9 @@ private:
     QButtonGroup* auswahl_ = nullptr;
     QLabel* zeitzonenanzahl_ = nullptr;
     QLabel* hinweis_ = nullptr;
+    QVBoxLayout* aussen_ = nullptr;
+    QGridLayout* gitter_ = nullptr;
+    QScrollArea* rollbereich_ = nullptr; // only once the rows did not fit
     QPushButton* command1_ = nullptr;
     QPushButton* hilfe_ = nullptr;
     QPushButton* uebernehmen_ = nullptr;

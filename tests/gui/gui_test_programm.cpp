@@ -301,9 +301,15 @@ TEST_F(ProgrammTest, OrtsdialogErstDezimalDannSexagesimal) {
     auto* orte = qobject_cast<Orte*>(p->fenster()[1]);
     ASSERT_NE(orte, nullptr);
     QStringList gesehen;
+    // The test screen (800 x 600) is narrower than the table: the dialog
+    // still opens no larger than the screen, its rows scrolling.
+    const QSize flaeche = QGuiApplication::primaryScreen()->availableGeometry().size();
     for (int mal = 0; mal < 3; ++mal) {
         QTimer::singleShot(0, orte, [&] {
             gesehen << orte->Ortslaenge(1)->text() + " " + orte->Ortsbreite(1)->text();
+            EXPECT_LE(orte->frameGeometry().width(), flaeche.width());
+            EXPECT_LE(orte->frameGeometry().height(), flaeche.height());
+            EXPECT_TRUE(orte->Knopf_ok()->isVisible());
             orte->Knopf_ok()->click();
         });
         a.Menuepunkt("Ort")->trigger();
