@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <clocale>
 
+#include "app/Bauangaben.h"
 #include "app/Steuerelemente.h"
 #include "app/gui/Anzeige.h"
 #include "app/gui/Masse.h"
@@ -82,7 +83,7 @@ protected:
 
 TEST_F(AnzeigeTest, ZeigtLebendigesJulianischesDatumUndTitel) {
     auto a = starten();
-    EXPECT_EQ(a->windowTitle(), "Kelvara Version 2.0.6");
+    EXPECT_EQ(a->windowTitle(), QString("Kelvara Version ") + VERSION);
     EXPECT_TRUE(a->Timer1().isActive());
     EXPECT_EQ(a->Timer1().interval(), 200);
     // Without data files both readers complain and the defaults stand.

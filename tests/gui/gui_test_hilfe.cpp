@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <set>
 
+#include "app/Bauangaben.h"
 #include "app/gui/Hilfefenster.h"
 #include "app/gui/Infofenster.h"
 #include "files/Meldungen.h"
@@ -260,9 +261,10 @@ TEST(Hilfe, AusEinemModalenDialogGeoeffnetIstSieSelbstBedienbar) {
     EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 }
 
-const char* const INFOTEXT =
-    "\nProgrammname: Kelvara\nVersion: 2.0.6\nletzte Änderung: 13.05.2005\nAutor: Berend Talsky\n"
-    "Programmiersprache: C++";
+// The version comes from the build; everything else is the window's own text.
+const QString INFOTEXT = QString::fromUtf8("\nProgrammname: Kelvara\nVersion: %1\nletzte Änderung: 13.05.2005\n"
+                                          "Autor: Berend Talsky\nProgrammiersprache: C++")
+                             .arg(VERSION);
 
 TEST(Info, ZeigtDenTextUnterDenEntwurfsnamen) {
     Infodialog d;
@@ -270,7 +272,7 @@ TEST(Info, ZeigtDenTextUnterDenEntwurfsnamen) {
     auto* text = d.findChild<QLabel*>("Infotext");
     auto* knopf = d.findChild<QPushButton*>("Command1");
     ASSERT_TRUE(text && knopf);
-    EXPECT_EQ(text->text(), QString::fromUtf8(INFOTEXT));
+    EXPECT_EQ(text->text(), INFOTEXT);
     EXPECT_EQ(knopf->text(), QString::fromUtf8("schließen"));
 }
 
