@@ -22,6 +22,7 @@
 
 #include "app/Start.h"
 #include "app/Steuerelemente.h"
+#include "app/gui/Feldrahmen.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Meldungsfenster.h"
 #include "app/gui/Pfeiltasten.h"
@@ -95,7 +96,7 @@ void Anzeige::aufbauen() {
         QWidget* w = nullptr;
         switch (s.art) {
         case Steuerart::Rahmen: {
-            auto* r = new QGroupBox(text, e);
+            auto* r = new Feldrahmen(text, e);
             rahmen_[index_aus(name, "Frame")] = r;
             w = r;
             break;
@@ -148,6 +149,9 @@ void Anzeige::aufbauen() {
         }
         w->setObjectName(name);
         w->setGeometry(px(s.links, this), px(s.oben, this), px(s.breite, this), px(s.hoehe, this));
+        // A value label keeps its place whatever its text: fixed, a new text
+        // asks for no layout pass, only for the label's repaint.
+        if (s.art == Steuerart::Wert) w->setFixedSize(w->size());
         eltern[s.name] = w;
     }
     speichername_ = felder_labels_.at("Speichername");
