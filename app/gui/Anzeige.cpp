@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <set>
+#include <string_view>
 
 #include "app/Start.h"
 #include "app/Steuerelemente.h"
@@ -26,6 +28,7 @@
 #include "app/gui/Masse.h"
 #include "app/gui/Meldungsfenster.h"
 #include "app/gui/Pfeiltasten.h"
+#include "app/gui/Startzeit.h"
 #include "app/gui/Systemgebiet.h"
 #include "app/text/Ganzzahl.h"
 #include "app/text/Namen.h"
@@ -77,6 +80,7 @@ Anzeige::Anzeige(Anwendung& anwendung, std::function<double()> uhr, Meldungen* m
     aufbauen();
     menue_aufbauen();
     connect(&timer_, &QTimer::timeout, this, &Anzeige::Timer1_Timer);
+    Startzeit_melden(this);
 }
 
 Anzeige::~Anzeige() = default;
@@ -88,6 +92,12 @@ void Anzeige::aufbauen() {
     arial.setPointSize(8);
     mitte->setFont(arial);
 
+    // The boxes holding fields of the tick, whose labels change while the clock runs.
+    std::set<std::string> feldrahmen;
+    for (const Steuerelement& s : Steuerelemente())
+        for (const auto& [feld, mitglied] : Feldliste())
+            if (s.art == Steuerart::Wert && std::string_view(s.name) == feld) feldrahmen.insert(s.eltern);
+
     std::map<std::string, QWidget*> eltern{{"", mitte}};
     for (const Steuerelement& s : Steuerelemente()) {
         QWidget* e = eltern.at(s.eltern);
@@ -96,7 +106,7 @@ void Anzeige::aufbauen() {
         QWidget* w = nullptr;
         switch (s.art) {
         case Steuerart::Rahmen: {
-            auto* r = new Feldrahmen(text, e);
+            QGroupBox* r = feldrahmen.count(s.name) ? new Feldrahmen(text, e) : new QGroupBox(text, e);
             rahmen_[index_aus(name, "Frame")] = r;
             w = r;
             break;

@@ -1,9 +1,12 @@
 #pragma once
-// A group box of the main window that keeps its drawing. The value labels
-// inside are see-through, so each label that gets a new text has the boxes
-// beneath it painted again, five times a second. Drawn by the style, a box
-// costs a border picture, its title's text shaping and the frame's pieces;
-// kept as a picture, it costs a copy of the few pixels the label covers.
+// A group box inside one of the main window's four large frames, holding
+// value labels. The labels are see-through, so each label that gets a new
+// text has whatever lies beneath it painted again, five times a second:
+// drawn by the style, every box beneath costs a border picture, its title's
+// text shaping and the frame's pieces. This box therefore paints opaquely
+// from a picture kept of itself over its surroundings (the large frame and
+// the window background beneath it), so that a label's repaint costs a copy
+// of the few pixels it covers and the large frame is not painted at all.
 #include <QGroupBox>
 #include <QPixmap>
 
@@ -12,7 +15,7 @@ namespace kel {
 class Feldrahmen : public QGroupBox {
     Q_OBJECT
 public:
-    using QGroupBox::QGroupBox;
+    explicit Feldrahmen(const QString& titel, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
