@@ -21,5 +21,6 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlend[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The benchmarks are built by .ci/run; ccache comes in through CMakeLists.txt.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)"
