@@ -80,9 +80,10 @@ if [ ! -f "$ordner/Kelvara.ini" ]; then
 fi
 
 # How many value labels the main window has and how many of them a tick
-# changes: the almanac prints the tick's fields (in the window's order, the
-# three frame titles among them, then its own extra lines from "Zeitoffset"
-# on). 50 ticks of 200 ms from now, at the place and view of the settings.
+# changes, and the mean length of the new texts: the almanac prints the
+# tick's fields (in the window's order, the three frame titles among them,
+# then its own extra lines from "Zeitoffset" on). 50 ticks of 200 ms from
+# now, at the place and view of the settings.
 jetzt=$(python3 -c 'import time; print(time.time() / 86400 + 2440587.5)')
 python3 - "$almanach" "$ordner" "$jetzt" >"$arbeit/zaehlung" <<'PY'
 import json, subprocess, sys
@@ -95,11 +96,12 @@ def felder(jd):
     namen = namen[:namen.index("Zeitoffset")]
     return {n: f[n] for n in namen if not n.startswith("Frame(")}
 takte = [felder(jetzt + i * 0.2 / 86400) for i in range(51)]
-wechsel = sum(sum(a[n] != b[n] for n in a) for a, b in zip(takte, takte[1:]))
-print(len(takte[0]), round(wechsel / 50))
+neu = [b[n] for a, b in zip(takte, takte[1:]) for n in a if a[n] != b[n]]
+print(len(takte[0]), round(len(neu) / 50), round(sum(len(t) for t in neu) / len(neu)))
 PY
-read -r labels wechsel <"$arbeit/zaehlung"
-echo "Hauptfenster: $labels Wertfelder, ein Takt ändert im Mittel $wechsel davon; die Messlatte ebenso."
+read -r labels wechsel laenge <"$arbeit/zaehlung"
+echo "Hauptfenster: $labels Wertfelder, ein Takt ändert im Mittel $wechsel davon (Texte im Mittel $laenge Zeichen);"
+echo "die Messlatte ebenso."
 
 # Xvfb sucht sich selbst eine freie Anzeige und schreibt ihre Nummer nach fd 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
@@ -177,7 +179,7 @@ lauf() {
 echo "Je Lauf $dauer s nach $anlauf s Anlauf, $paare Paare; RSS = Spitze (1 MB = 1024 kB)."
 for _ in $(seq "$paare"); do
   lauf Uhr "$programm"
-  lauf Messlatte "$messlatte" "$labels" "$wechsel"
+  lauf Messlatte "$messlatte" "$labels" "$wechsel" "$laenge"
 done
 
 awk '{ n[$1]++; cpu[$1] += $2; rss[$1] += $3; if ($4 >= 0) { st[$1] += $4; sn[$1]++ } }

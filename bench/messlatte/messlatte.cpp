@@ -1,9 +1,10 @@
 // The yardstick: what a plain Qt Widgets window costs that does what the live
 // clock's window does on screen, and nothing more. LABELS framed labels in
 // rows in a window of the clock's size, the clock's font, a 200 ms timer, and
-// on every tick WECHSEL of the labels get a new text of a clock value's length.
+// on every tick WECHSEL of the labels get a new text of LAENGE characters, the
+// mean length of the clock's changing texts.
 //
-// Usage: kelvara_messlatte LABELS WECHSEL
+// Usage: kelvara_messlatte LABELS WECHSEL [LAENGE]
 // With KELVARA_STARTZEIT set, the window's first paint writes the wall clock
 // (CLOCK_REALTIME, nanoseconds) to stderr as "erstes Bild <ns>", as the clock does.
 #include <QApplication>
@@ -44,8 +45,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 45;
     const int wechsel = argc > 2 ? std::atoi(argv[2]) : 12;
-    if (anzahl < 1 || wechsel < 0 || wechsel > anzahl) {
-        std::fprintf(stderr, "Aufruf: %s LABELS WECHSEL   (0 <= WECHSEL <= LABELS)\n", argv[0]);
+    const int laenge = argc > 3 ? std::atoi(argv[3]) : 14;
+    if (anzahl < 1 || wechsel < 0 || wechsel > anzahl || laenge < 1 || laenge > 40) {
+        std::fprintf(stderr, "Aufruf: %s LABELS WECHSEL [LAENGE]   (0 <= WECHSEL <= LABELS, 1 <= LAENGE <= 40)\n",
+                     argv[0]);
         return 2;
     }
 
@@ -68,15 +71,21 @@ int main(int argc, char** argv) {
         labels.push_back(l);
     }
 
-    // Texts like the clock's: a time of day and an angle, different each tick.
+    // Texts like the clock's: an angle and a number, different each tick.
     long long takt = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         ++takt;
         for (int i = 0; i < wechsel; ++i) {
             const long long n = takt * 7 + i;
-            labels[static_cast<std::size_t>(i)]->setText(
-                QString("%1°%2'%3''").arg(n % 360).arg(n / 7 % 60, 2, 10, QChar('0')).arg(n % 60, 2, 10, QChar('0')));
+            QString t = QString("%1°%2'%3''%4 ")
+                            .arg(n % 360)
+                            .arg(n / 7 % 60, 2, 10, QChar('0'))
+                            .arg(n % 60, 2, 10, QChar('0'))
+                            .arg(n * 13 % 1000, 3, 10, QChar('0'));
+            while (t.size() < laenge) t += QString::number(n);
+            t.truncate(laenge);
+            labels[static_cast<std::size_t>(i)]->setText(t);
         }
     });
     timer.start(200);
