@@ -1,5 +1,7 @@
 // Drawing the two pictures with Qt at their usual size: the sun picture's
 // values, grid and cached image, and the moon photograph with its shadow.
+// And the rare update as the main window runs it, with the picture windows
+// hidden (as most of the time) and shown.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,6 +9,9 @@
 #include <QPainter>
 
 #include "app/Anwendung.h"
+#include "app/Start.h"
+#include "app/Takt.h"
+#include "files/Meldungen.h"
 #include "pictures/gui/Mondbild.h"
 #include "pictures/gui/Sonnenbild.h"
 
@@ -38,6 +43,40 @@ void BM_Mondschatten_zeichnen(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_Mondschatten_zeichnen)->Unit(benchmark::kMillisecond);
+
+// The rare update and its picture orders, as Anzeige::Timer1_Timer carries
+// them out: the sun picture every time, the moon's shadow when asked. With
+// the pictures shown, their repaints are part of the measure.
+void BM_selten_mit_Bildern(benchmark::State& s) {
+    const bool gezeigt = s.range(0) != 0;
+    kel::Anwendung a;
+    kel::Meldungssammler keine_dateien;
+    kel::Starten(a.zustand, kel::Gebietsschema::deutsch(), "/nonexistent", keine_dateien);
+    kel::Ansicht_einstellen(a.zustand);
+    a.zustand.Ort(1) = {"Berlin", "52,5", "-13,4", "1"};
+    a.zeilen.zeile(1).zonennummer = 1;
+    a.zustand.JD_Anzeige = 2461387.3;
+    kel::Zeitzone_aktualisieren(a.zeilen, 1, a.zustand);
+    kel::Sonnenbild sonne(a);
+    kel::Mondbild mond(a);
+    if (gezeigt) {
+        sonne.show();
+        mond.show();
+    }
+    QCoreApplication::processEvents();
+    kel::Feldtexte f;
+    double jd = 2461387.3;
+    for (auto _ : s) {
+        a.zustand.JD_Anzeige = jd;
+        kel::Taktumgebung u{a.zeilen, a.beschriftungen, f};
+        kel::selten(a.zustand, u);
+        if (u.auftrag.sonnenbild) sonne.Ahnert(u.auftrag.jd);
+        if (u.auftrag.mondschatten) mond.Schatten(u.auftrag.phase);
+        QCoreApplication::processEvents(); // the repaints of shown windows
+        jd += 1.0 / 86400;
+    }
+}
+BENCHMARK(BM_selten_mit_Bildern)->ArgName("gezeigt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

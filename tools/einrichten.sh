@@ -48,6 +48,7 @@ if [ "$modus" = uhr ]; then
   fi
   cmake --build build -j"$(nproc)" --target kelvara
 else
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELVARA_BENCH=ON >/dev/null
+  # The benchmarks are built by .ci/run; ccache comes in through CMakeLists.txt.
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELVARA_BENCH=OFF >/dev/null
   cmake --build build -j"$(nproc)"
 fi

@@ -10,11 +10,10 @@ cd "$(dirname "$0")/.."
 # GCC leaves the check of float-to-integer conversions out of "undefined"
 # (clang has it there); named on its own, both compilers check them.
 san="-fsanitize=address,undefined -fsanitize=float-cast-overflow -fno-sanitize-recover=all"
-starter=()
-command -v ccache >/dev/null && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 # -O1 keeps the build and the tests quick while the reports still point to lines.
-cmake -S . -B build-san "${starter[@]}" -DCMAKE_BUILD_TYPE=Debug -DKELVARA_BENCH=OFF \
+# ccache, when installed, comes in through CMakeLists.txt.
+cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKELVARA_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g -fno-omit-frame-pointer" \
   -DCMAKE_CXX_FLAGS="$san" \
   -DCMAKE_EXE_LINKER_FLAGS="$san" >/dev/null

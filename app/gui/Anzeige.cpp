@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <set>
+#include <string_view>
 
 #include "app/Bildschirmlage.h"
 #include "app/Lesbarkeit.h"
@@ -26,9 +28,11 @@
 #include "app/Steuerelemente.h"
 #include "app/Vorlesenamen.h"
 #include "app/gui/Bildschirm.h"
+#include "app/gui/Feldrahmen.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Meldungsfenster.h"
 #include "app/gui/Pfeiltasten.h"
+#include "app/gui/Startzeit.h"
 #include "app/gui/Systemgebiet.h"
 #include "app/text/Ganzzahl.h"
 #include "app/text/Namen.h"
@@ -80,6 +84,7 @@ Anzeige::Anzeige(Anwendung& anwendung, std::function<double()> uhr, Meldungen* m
     aufbauen();
     menue_aufbauen();
     connect(&timer_, &QTimer::timeout, this, &Anzeige::Timer1_Timer);
+    Startzeit_melden(this);
 }
 
 Anzeige::~Anzeige() = default;
@@ -91,6 +96,12 @@ void Anzeige::aufbauen() {
     arial.setPointSize(8);
     mitte->setFont(arial);
 
+    // The boxes holding fields of the tick, whose labels change while the clock runs.
+    std::set<std::string> feldrahmen;
+    for (const Steuerelement& s : Steuerelemente())
+        for (const auto& [feld, mitglied] : Feldliste())
+            if (s.art == Steuerart::Wert && std::string_view(s.name) == feld) feldrahmen.insert(s.eltern);
+
     std::map<std::string, QWidget*> eltern{{"", mitte}};
     for (const Steuerelement& s : Steuerelemente()) {
         QWidget* e = eltern.at(s.eltern);
@@ -99,7 +110,7 @@ void Anzeige::aufbauen() {
         QWidget* w = nullptr;
         switch (s.art) {
         case Steuerart::Rahmen: {
-            auto* r = new QGroupBox(text, e);
+            QGroupBox* r = feldrahmen.count(s.name) ? new Feldrahmen(text, e) : new QGroupBox(text, e);
             rahmen_[index_aus(name, "Frame")] = r;
             w = r;
             break;
@@ -153,6 +164,9 @@ void Anzeige::aufbauen() {
         }
         w->setObjectName(name);
         w->setGeometry(px(s.links, this), px(s.oben, this), px(s.breite, this), px(s.hoehe, this));
+        // A value label keeps its place whatever its text: fixed, a new text
+        // asks for no layout pass, only for the label's repaint.
+        if (s.art == Steuerart::Wert) w->setFixedSize(w->size());
         eltern[s.name] = w;
     }
     speichername_ = felder_labels_.at("Speichername");

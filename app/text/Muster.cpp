@@ -35,7 +35,7 @@ namespace {
 // |wert| rounded half away from zero to `stellen` decimals, as digit strings.
 // The exact binary value decides: to_chars writes its exact decimal digits,
 // rounded only far beyond the place that matters here.
-void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
+void runden_ausgeschrieben(double wert, int stellen, std::string& ganz, std::string& bruch) {
     const int extra = 25;
     // A double has at most 309 integer digits.
     std::string s(320 + static_cast<std::size_t>(stellen + extra), '\0');
@@ -57,6 +57,61 @@ void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
     ganz = erste == std::string::npos ? std::string() : ganz.substr(erste);
 }
 
+using u64 = unsigned long long;
+using u128 = unsigned __int128;
+
+constexpr u64 zehn_hoch(int n) {
+    u64 p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+// `n` as decimal digits, at least `breite` of them (leading zeros).
+void ziffern_an(std::string& aus, u64 n, int breite) {
+    char puffer[24];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, n);
+    for (auto fehlend = breite - static_cast<int>(r.ptr - puffer); fehlend > 0; --fehlend) aus += '0';
+    aus.append(puffer, r.ptr);
+}
+
+// The same digits as runden_ausgeschrieben, from the binary value in integer
+// arithmetic: |wert| = f / 2^k exactly, so floor(|wert| * 10^(stellen+1))
+// and the remainder beyond it are exact. The written-out form rounds 25
+// places behind the decimal that decides; that rounding reaches the decimal
+// only when the remainder lies within 0.5e-24 of a whole unit, and such values
+// (and those too large or too finely divided for 128 bits) take that form.
+void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
+    const double m = std::fabs(wert);
+    if (stellen < 0 || stellen > 17 || !(m < 1e19)) return runden_ausgeschrieben(wert, stellen, ganz, bruch);
+    ganz.clear();
+    bruch.clear();
+    if (m == 0) {
+        bruch.assign(static_cast<std::size_t>(stellen), '0');
+        return;
+    }
+    int e2 = 0;
+    const double mantisse = std::frexp(m, &e2);               // m = mantisse * 2^e2, mantisse in [0.5, 1)
+    const u64 f = Ganzzahl<u64>(std::ldexp(mantisse, 53), 0ULL); // exact: 53 bits
+    const int k = 53 - e2;                                    // m = f / 2^k
+    if (k <= 0) {
+        // A whole number below 1e19: no decimals.
+        ziffern_an(ganz, f << -k, 1);
+        bruch.assign(static_cast<std::size_t>(stellen), '0');
+        return;
+    }
+    if (k > 127) return runden_ausgeschrieben(wert, stellen, ganz, bruch);
+    const u128 produkt = static_cast<u128>(f) * zehn_hoch(stellen + 1); // below 2^113
+    const u128 eins = static_cast<u128>(1) << k;
+    const u128 rest = produkt & (eins - 1);
+    if (k > 66 && eins - rest <= (eins >> 66)) return runden_ausgeschrieben(wert, stellen, ganz, bruch);
+    const u128 q = produkt >> k;                 // floor(m * 10^(stellen+1))
+    const u128 z = q / 10 + (q % 10 >= 5 ? 1 : 0); // rounded to `stellen` decimals
+    const u128 teiler = zehn_hoch(stellen);
+    const u64 ganzteil = static_cast<u64>(z / teiler); // at most 1e19
+    if (ganzteil != 0) ziffern_an(ganz, ganzteil, 1);
+    if (stellen > 0) ziffern_an(bruch, static_cast<u64>(z % teiler), stellen);
+}
+
 // wert / 10^exp without the power leaving the double's range on the way
 // (10^-324 is already 0, which made a tiny value's mantissa infinite).
 double skalieren(double wert, int exp) {
@@ -73,6 +128,7 @@ struct Element {
 
 std::vector<Element> zerlegen(std::string_view m) {
     std::vector<Element> e;
+    e.reserve(m.size());
     bool nach_punkt = false, im_exponent = false;
     for (std::size_t i = 0; i < m.size(); ++i) {
         const char c = m[i];
@@ -149,6 +205,7 @@ std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschem
 
     const bool negativ = wert < 0;
     std::string aus;
+    aus.reserve(muster.size() + ganz.size() + 8);
     if (negativ) aus = "-";
 
     int ganz_index = 0; // how many integer placeholders have been written
@@ -264,6 +321,12 @@ namespace {
 // the same rules (plain or exponent, trailing zeros dropped), in lower case.
 std::string zahl_text(double wert, int stellen, const Gebietsschema& g) {
     if (wert == 0) return "0";
+    // A whole number of fewer digits than `stellen` is written plainly, its digits as they are.
+    if (std::fabs(wert) < 1e7 && wert == std::trunc(wert)) {
+        char ganz[16];
+        const auto r = std::to_chars(ganz, ganz + sizeof ganz, Ganzzahl<long>(wert, 0L));
+        return std::string(ganz, r.ptr);
+    }
     wert = Lesbar_begrenzt(wert, stellen); // the text must read back
     char puffer[64];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, stellen);

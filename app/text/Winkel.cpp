@@ -3,13 +3,31 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/text/Ganzzahl.h"
+
 namespace kel {
+
+namespace {
+// Format_Zahl(v, "00", g) for the sexagesimal groups: a whole number from 0
+// to 99 is its two digits; anything else takes the pattern's way.
+void zwei_stellen(std::string& aus, double v, const Gebietsschema& g) {
+    if (v >= 0 && v < 100 && v == std::trunc(v)) {
+        const int n = Ganzzahl<int>(v, 0);
+        aus += static_cast<char>('0' + n / 10);
+        aus += static_cast<char>('0' + n % 10);
+    } else {
+        aus += Format_Zahl(v, "00", g);
+    }
+}
+} // namespace
 
 std::string Winkel_Text(double wert, int stellen, std::string_view art, bool dezimal, const Gebietsschema& g) {
     if (dezimal) return Format_Zahl(wert, stellen == 2 ? "0.000°" : "0.000000°", g);
 
     const bool winkel = art == "Winkel";
-    std::string aus = wert < 0 ? "-" : "";
+    std::string aus;
+    aus.reserve(24);
+    if (wert < 0) aus += '-';
     double b = std::fabs(wert);
     if (winkel) b += 0.5 / std::pow(60.0, stellen);
     const char* nach_ganz = winkel ? "°" : ":";
@@ -17,16 +35,31 @@ std::string Winkel_Text(double wert, int stellen, std::string_view art, bool dez
     const char* nach_sek = winkel ? "''" : ":";
 
     const double ganz = std::trunc(b);
-    if (stellen <= 0) return aus + Format_Zahl(ganz, "00", g) + (winkel ? "°" : "");
-    aus += Gebietszahl_Text(ganz, g) + nach_ganz;
+    if (stellen <= 0) {
+        zwei_stellen(aus, ganz, g);
+        if (winkel) aus += "°";
+        return aus;
+    }
+    aus += Gebietszahl_Text(ganz, g);
+    aus += nach_ganz;
     const double m = (b - ganz) * 60;
-    if (stellen == 1) return aus + Format_Zahl(std::trunc(m), "00", g) + (winkel ? "'" : "");
-    aus += Format_Zahl(std::trunc(m), "00", g) + nach_min;
+    zwei_stellen(aus, std::trunc(m), g);
+    if (stellen == 1) {
+        if (winkel) aus += "'";
+        return aus;
+    }
+    aus += nach_min;
     const double s = (m - std::trunc(m)) * 60;
-    if (stellen == 2) return aus + Format_Zahl(std::trunc(s), "00", g) + (winkel ? "''" : "");
-    aus += Format_Zahl(std::trunc(s), "00", g) + nach_sek;
+    zwei_stellen(aus, std::trunc(s), g);
+    if (stellen == 2) {
+        if (winkel) aus += "''";
+        return aus;
+    }
+    aus += nach_sek;
     const double t = (s - std::trunc(s)) * 60;
-    return aus + Format_Zahl(std::trunc(t), "00", g) + (winkel ? "'''" : "");
+    zwei_stellen(aus, std::trunc(t), g);
+    if (winkel) aus += "'''";
+    return aus;
 }
 
 namespace {

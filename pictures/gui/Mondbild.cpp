@@ -39,7 +39,6 @@ Mondbild::Mondbild(Anwendung& anwendung, QWidget* parent) : QWidget(parent, Qt::
     // Everything is painted here, the photograph too: a child holding it
     // would cover the shadow.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    foto_.load(":/moon.png");
     const Twipsmass m(*this);
     resize(ganze_pixel(BREITE * m.x), ganze_pixel(HOEHE * m.y));
 }
@@ -96,6 +95,12 @@ void Mondbild::paintEvent(QPaintEvent*) {
     const QRectF ziel(links_ * m.x, oben_ * m.y, seite_ * m.x, seite_ * m.y);
     const double dpr = skala(p);
     const QSize pixel(ganze_pixel(ziel.width() * dpr), ganze_pixel(ziel.height() * dpr));
+    // The photograph is decoded at the first paint, not at start-up: a
+    // window never shown costs neither the time nor the memory.
+    if (!foto_geladen_) {
+        foto_.load(":/moon.png");
+        foto_geladen_ = true;
+    }
     if (!foto_.isNull() && !pixel.isEmpty()) {
         if (skaliert_.size() != pixel || skaliert_.devicePixelRatio() != dpr) {
             skaliert_ = QPixmap::fromImage(foto_.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

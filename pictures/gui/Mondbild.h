@@ -37,7 +37,8 @@ private:
     void Form_Resize();
 
     Anwendung& a_;
-    QImage foto_;
+    QImage foto_;               // decoded at the first paint
+    bool foto_geladen_ = false;
     QPixmap skaliert_;          // the photograph at the size and pixel ratio last painted
     float links_ = 0, oben_ = 315, seite_ = 3795;   // twips
     std::optional<double> phase_;
