@@ -27,7 +27,7 @@
 #include "app/gui/Systemgebiet.h"
 #include "app/text/Ganzzahl.h"
 #include "app/text/Winkel.h"
-#include "files/Textdatei.h"
+#include "app/text/Namenszeichen.h"
 #include "places/Ort.h"
 #include "app/gui/Bildschirm.h"
 #include "places/Zonenwahl.h"
@@ -38,15 +38,6 @@ namespace {
 
 const char* const HINWEIS_NAME =
     "Ortsnamen können kein \";\", keinen Zeilenumbruch und keine Zeichen außerhalb von Windows-1252 enthalten.";
-
-// Whether the settings file can hold character c of a place name: its lines
-// are split at ";" and at line ends, and it is written in Windows-1252.
-bool im_Namen_moeglich(char32_t c) {
-    if (c == ';' || c == '\r' || c == '\n') return false;
-    if (c < 0x80) return true;
-    const std::string utf8 = QString::fromUcs4(&c, 1).toStdString();
-    return UTF8_nach_Windows1252(utf8) != "?";
-}
 
 // Drops what a place name cannot hold, from typed keys and pasted text
 // alike, and reports that something was dropped.
@@ -66,7 +57,7 @@ public:
             const int n = paar ? 2 : 1;
             // A lone surrogate is no character at all; it goes as well.
             if (!text[k].isSurrogate() || paar) {
-                if (im_Namen_moeglich(c)) {
+                if (im_Namen_zulaessig(c)) {
                     rein += text.mid(k, n);
                     k += n;
                     continue;

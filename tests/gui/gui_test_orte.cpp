@@ -422,7 +422,7 @@ TEST_F(OrteTest, NamenNehmenNurSpeicherbareZeichen) {
     EXPECT_FALSE(d_->Hinweis()->isVisibleTo(d_.get()));
 
     name->clear();
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("Zü\r\nrich;Ω€😀 Süd"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Zü\r\nrich;\tΩ€😀 Süd"));
     name->paste();
     EXPECT_EQ(s(name->text()), "Zürich€ Süd");
     EXPECT_TRUE(d_->Hinweis()->isVisibleTo(d_.get()));

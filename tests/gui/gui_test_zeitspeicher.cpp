@@ -448,10 +448,10 @@ TEST_F(ZeitspeicherTest, NameNimmtNurSpeicherbareZeichen) {
     EXPECT_FALSE(dlg_->Namenshinweis()->isVisible());
     dlg_->laden(7);
 
-    // Pasted text loses its line breaks and what Windows-1252 lacks; "€" and
-    // umlauts stay.
+    // Pasted text loses its line breaks, tabs and what Windows-1252 lacks;
+    // "€" and umlauts stay.
     name->selectAll();
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("Zeile1\r\nÄrger 5€ ✓ 𝄞"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Zeile1\r\n\tÄrger 5€ ✓ 𝄞"));
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(slot(7).Name, "Zeile1Ärger 5€  ");
     EXPECT_TRUE(dlg_->Namenshinweis()->isVisible());

@@ -29,7 +29,7 @@
 #include "calendar/Kalender.h"
 #include "calendar/Ostern.h"
 #include "files/Einstellungen.h"
-#include "files/Textdatei.h"
+#include "app/text/Namenszeichen.h"
 #include "timememory/Zeitschritt.h"
 #include "app/gui/Bildschirm.h"
 
@@ -149,19 +149,13 @@ private:
     std::function<void()> abgelehnt_;
 };
 
-bool in_windows1252(char32_t zeichen) {
-    if (zeichen == U'?') return true;
-    const QByteArray utf8 = QString::fromUcs4(&zeichen, 1).toUtf8();
-    return UTF8_nach_Windows1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))) != "?";
-}
-
 } // namespace
 
 bool Zeitspeichername_zulaessig(const QString& name, QString* bereinigt) {
     bool zulaessig = true;
     QString rein;
     for (const char32_t c : name.toUcs4()) {
-        if (c == U';' || c == U'\r' || c == U'\n' || !in_windows1252(c)) {
+        if (!im_Namen_zulaessig(c)) {
             zulaessig = false;
             continue;
         }

@@ -132,9 +132,8 @@ private:
     QPushButton* jetzt_ = nullptr;
 };
 
-// Whether a stored instant's name can go into the settings file as it is:
-// no ";" (it separates the fields), no line break, and only characters that
-// Windows-1252 holds. `bereinigt` gets the name without the other characters.
+// Whether a stored instant's name holds only characters a name may hold
+// (app/text/Namenszeichen.h). `bereinigt` gets the name without the others.
 bool Zeitspeichername_zulaessig(const QString& name, QString* bereinigt = nullptr);
 
 } // namespace kel
