@@ -18,17 +18,13 @@
 #include <QStringListModel>
 #include <QValidator>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "app/Lesbarkeit.h"
 #include "app/Vorlesenamen.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Systemgebiet.h"
-#include "app/text/Ganzzahl.h"
-#include "app/text/Winkel.h"
 #include "app/text/Namenszeichen.h"
-#include "places/Ort.h"
 #include "app/gui/Bildschirm.h"
 #include "places/Zonenwahl.h"
 

@@ -13,7 +13,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "app/Anwendung.h"
 #include "calendar/Zeitpunkt.h"
@@ -97,8 +96,6 @@ private:
     Anwendungszustand& z_;
     std::function<double()> uhr_;
     Zeitspeichermodell m_;
-    // The calendar the green mark shows, once one was marked.
-    std::optional<bool> markiert_;
 
     std::array<QLineEdit*, 10> daten_{};
     std::array<Pfeiltasten*, 10> pfeile_{};
