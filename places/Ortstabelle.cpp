@@ -10,13 +10,13 @@ namespace kel {
 
 Ortstabelle::Ortstabelle(Ortsbestand bestand, Ortsumgebung& umgebung) : b_(bestand), u_(umgebung) {}
 
-void Ortstabelle::laden() {
+void Ortstabelle::Form_Load() {
     geladen_ = true;
     ortswahl_ = b_.ortsnummer;
-    ruecksetzen();
+    Ruecksetzen_Click();
 }
 
-void Ortstabelle::Name_tippen(int i, const std::string& text) { name_setzen(i, text); }
+void Ortstabelle::Ortsname_Change(int i, const std::string& text) { name_setzen(i, text); }
 
 void Ortstabelle::name_setzen(int i, const std::string& text) {
     std::string& alt = name_.at(index(i));
@@ -30,19 +30,19 @@ void Ortstabelle::name_setzen(int i, const std::string& text) {
     if (vorgabe) Zone_setzen(i, *vorgabe);
 }
 
-void Ortstabelle::Laenge_tippen(int i, const std::string& text) {
+void Ortstabelle::Ortslaenge_Change(int i, const std::string& text) {
     if (laenge_.at(index(i)) == text) return;
     laenge_.at(index(i)) = text;
     aendern();
 }
 
-void Ortstabelle::Breite_tippen(int i, const std::string& text) {
+void Ortstabelle::Ortsbreite_Change(int i, const std::string& text) {
     if (breite_.at(index(i)) == text) return;
     breite_.at(index(i)) = text;
     aendern();
 }
 
-void Ortstabelle::waehlen(int i) {
+void Ortstabelle::Option1_Click(int i) {
     if (i == ortswahl_) return;
     ortswahl_ = i;
     if (i != b_.ortsnummer) aendern();
@@ -71,14 +71,14 @@ void Ortstabelle::fuellen(int i) {
     const Ortsdaten& o = b_.orte.at(index(i));
     if (o.Name.empty()) {
         name_setzen(i, "");
-        Laenge_tippen(i, "");
-        Breite_tippen(i, "");
+        Ortslaenge_Change(i, "");
+        Ortsbreite_Change(i, "");
         Zone_setzen(i, 1);
         return;
     }
     name_setzen(i, o.Name);
-    Laenge_tippen(i, o.Laenge);
-    Breite_tippen(i, o.Breite);
+    Ortslaenge_Change(i, o.Laenge);
+    Ortsbreite_Change(i, o.Breite);
     bool ok = false;
     const double zone = std::nearbyint(Gebietszahl_Wert(o.Zone, b_.gebiet, &ok));
     // A number the zone table does not have stands for the first zone.
@@ -87,7 +87,7 @@ void Ortstabelle::fuellen(int i) {
 }
 
 void Ortstabelle::Zeilen_auswerten() {
-    if (!geladen_) laden();
+    if (!geladen_) Form_Load();
     for (int i = 1; i <= 10; ++i) {
         u_.auswerten(i);
         zeile_anzeigen(i);
@@ -95,16 +95,16 @@ void Ortstabelle::Zeilen_auswerten() {
 }
 
 void Ortstabelle::Zeitzone_geaendert(int i) {
-    if (!geladen_) laden();
+    if (!geladen_) Form_Load();
     zeile_anzeigen(i);
     aendern();
 }
 
-void Ortstabelle::ruecksetzen() {
+void Ortstabelle::Ruecksetzen_Click() {
     // Loading resets the rows itself; a second reset right after it would
     // flip the notation once more.
     if (!geladen_) {
-        laden();
+        Form_Load();
         return;
     }
     ortswahl_ = b_.ortsnummer;
@@ -114,15 +114,15 @@ void Ortstabelle::ruecksetzen() {
     Zeilen_auswerten();
     geaendert_ = false;
     b_.neuberechnung = true;
-    Darstellung_wechseln();
+    Command1_Click();
 }
 
-void Ortstabelle::Darstellung_wechseln() {
+void Ortstabelle::Command1_Click() {
     dezimal_ = !dezimal_;
-    uebernehmen();
+    Uebernehmen_Click();
 }
 
-void Ortstabelle::uebernehmen() {
+void Ortstabelle::Uebernehmen_Click() {
     const Gebietsschema& g = b_.gebiet;
     const bool punkt = g.dezimalpunkt();
     for (int i = 1; i <= 10; ++i) {
@@ -133,12 +133,12 @@ void Ortstabelle::uebernehmen() {
         // The zone number is stored before an emptied row goes back to zone 1.
         ort.Zone = std::to_string(Zone(i));
         if (!Name(i).empty()) {
-            Laenge_tippen(i, Winkel_Text(Gebietszahl_Wert(ort.Laenge, g), 3, "Winkel", dezimal_, g));
-            Breite_tippen(i, Winkel_Text(Gebietszahl_Wert(ort.Breite, g), 3, "Winkel", dezimal_, g));
+            Ortslaenge_Change(i, Winkel_Text(Gebietszahl_Wert(ort.Laenge, g), 3, "Winkel", dezimal_, g));
+            Ortsbreite_Change(i, Winkel_Text(Gebietszahl_Wert(ort.Breite, g), 3, "Winkel", dezimal_, g));
             continue;
         }
-        Laenge_tippen(i, "");
-        Breite_tippen(i, "");
+        Ortslaenge_Change(i, "");
+        Ortsbreite_Change(i, "");
         Zone_setzen(i, 1);
         if (ortswahl_ != i) continue;
         // The chosen place was emptied: the choice moves to the first place
@@ -147,7 +147,7 @@ void Ortstabelle::uebernehmen() {
         for (int j = 1; j <= 10 && erste == 0; ++j)
             if (!Name(j).empty()) erste = j;
         if (erste != 0) {
-            waehlen(erste);
+            Option1_Click(erste);
             continue;
         }
         // No place left at all: the built-in one takes row 1, and the pass
@@ -155,7 +155,7 @@ void Ortstabelle::uebernehmen() {
         b_.orte.at(0) = Standardort(g);
         b_.ortsnummer = 1;
         fuellen(1);
-        waehlen(1);
+        Option1_Click(1);
         i = 0;
     }
     b_.ortsnummer = ortswahl_;
@@ -169,6 +169,6 @@ void Ortstabelle::uebernehmen() {
     u_.uebernommen();
 }
 
-void Ortstabelle::ok() { geaendert_ = false; }
+void Ortstabelle::ok_Click() { geaendert_ = false; }
 
 } // namespace kel

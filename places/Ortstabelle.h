@@ -45,29 +45,31 @@ public:
     Ortstabelle(Ortsbestand bestand, Ortsumgebung& umgebung);
 
     // Loading: the choice and the rows from the applied place list, shown in
-    // the other notation (see ruecksetzen). Runs by itself on the first use.
-    void laden();
+    // the other notation (see Ruecksetzen_Click). Runs by itself on the first
+    // use.
+    void Form_Load();
     bool geladen() const { return geladen_; }
 
     // Reset: the rows from the applied place list, all rows evaluated anew,
     // and then the notation flipped and applied. Every reset flips the
-    // notation, so the start-up's reset leaves the sexagesimal one and the
-    // first opening's loading shows decimal.
-    void ruecksetzen();
+    // notation: the program's start loads (decimal) and resets (sexagesimal),
+    // so the first opening, itself a reset, shows decimal, the next one
+    // sexagesimal.
+    void Ruecksetzen_Click();
     // The notation button: the other notation, and the rows applied.
-    void Darstellung_wechseln();
+    void Command1_Click();
     // Applies the rows to the place list. An emptied row goes back to zone 1;
     // when it was the chosen one, the choice moves to the first named row,
     // and with no named row left the built-in place takes row 1.
-    void uebernehmen();
+    void Uebernehmen_Click();
     // ok: the edits are left as they are.
-    void ok();
+    void ok_Click();
 
     // Inputs of row i (1..10).
-    void Name_tippen(int i, const std::string& text);
-    void Laenge_tippen(int i, const std::string& text);
-    void Breite_tippen(int i, const std::string& text);
-    void waehlen(int i);
+    void Ortsname_Change(int i, const std::string& text);
+    void Ortslaenge_Change(int i, const std::string& text);
+    void Ortsbreite_Change(int i, const std::string& text);
+    void Option1_Click(int i);
     // Row i's zone number; 0 moves on to zone 1 (there is no zone 0).
     void Zone_setzen(int i, long nummer);
     // A name lost a character it cannot hold: the hint shows until applied.
@@ -88,7 +90,7 @@ public:
     long Zone(int i) const { return b_.zeilen.zeile(i).zonennummer; }
     // The chosen row; applying makes it the place number. 0 before loading.
     int Ortswahl() const { return ortswahl_; }
-    bool dezimal() const { return dezimal_; }
+    bool dezimal_anzeigen() const { return dezimal_; }
     // Edits are pending: apply and reset possible, ok not.
     bool geaendert() const { return geaendert_; }
     bool Hinweis() const { return hinweis_; }

@@ -74,7 +74,7 @@ std::optional<double> Zeitspeichermodell::zahl(const std::string& text) const {
     return x;
 }
 
-int Zeitspeichermodell::wert(Zeitfeld f) const {
+int Zeitspeichermodell::Wert(Zeitfeld f) const {
     const Bereich& b = bereich(f);
     const auto x = zahl(festgelegt_[index(f)]);
     if (!x) return 0;
@@ -87,8 +87,8 @@ int Zeitspeichermodell::nummer() const {
     return Ganzzahl<int>(*x, 0);
 }
 
-double Zeitspeichermodell::Uhrzeit() const {
-    return (3600.0 * wert(Zeitfeld::Stunde) + 60.0 * wert(Zeitfeld::Minute) + wert(Zeitfeld::Sekunde)) / 86400 +
+double Zeitspeichermodell::Uhrzeit_lesen() const {
+    return (3600.0 * Wert(Zeitfeld::Stunde) + 60.0 * Wert(Zeitfeld::Minute) + Wert(Zeitfeld::Sekunde)) / 86400 +
            EINGABE_ZUGABE;
 }
 
@@ -101,7 +101,7 @@ void Zeitspeichermodell::laden(int n) {
         // The same number changes no text; the instant was stepped meanwhile.
         Sperrwache wache(sperre_);
         zeitpunkt_laden(n);
-        aktualisieren();
+        Felder_aktualisieren();
     }
 }
 
@@ -116,13 +116,13 @@ void Zeitspeichermodell::setzen(Zeitfeld f, const std::string& text) {
     if (text_[index(f)] == text && festgelegt_[index(f)] == text) return;
     text_[index(f)] = text;
     festgelegt_[index(f)] = text;
-    geaendert(f);
+    Daten_Change(f);
 }
 
 void Zeitspeichermodell::festlegen(Zeitfeld f) {
     if (text_[index(f)] == festgelegt_[index(f)]) return;
     festgelegt_[index(f)] = text_[index(f)];
-    geaendert(f);
+    Daten_Change(f);
 }
 
 void Zeitspeichermodell::alle_festlegen() {
@@ -138,7 +138,7 @@ void Zeitspeichermodell::schritt(Zeitfeld f, bool hoch) {
     setzen(f, std::to_string(Ganzzahl<int>(v, b.min)));
 }
 
-void Zeitspeichermodell::geaendert(Zeitfeld f) {
+void Zeitspeichermodell::Daten_Change(Zeitfeld f) {
     if (sperre_) return;
     Sperrwache wache(sperre_);
 
@@ -161,8 +161,8 @@ void Zeitspeichermodell::geaendert(Zeitfeld f) {
         const int n = nummer();
         if (n == 0) return;
         // The date is read in the calendar in force before this edit.
-        speicher_jd_ = JD_begrenzen(JD_aus_Datum(wert(Zeitfeld::Jahr), wert(Zeitfeld::Monat), wert(Zeitfeld::Tag),
-                                                 Uhrzeit(), gregorianisch_gilt_));
+        speicher_jd_ = JD_begrenzen(JD_aus_Datum(Wert(Zeitfeld::Jahr), Wert(Zeitfeld::Monat), Wert(Zeitfeld::Tag),
+                                                 Uhrzeit_lesen(), gregorianisch_gilt_));
         zeitpunkt(n).JD = speicher_jd_;
         break;
     }
@@ -171,10 +171,10 @@ void Zeitspeichermodell::geaendert(Zeitfeld f) {
     case Zeitfeld::Mondjahr:
         // The lunar fields are free inputs: they only name the month and
         // leave the instant alone.
-        mondmonatsname_ = Mondmonat_Name(wert(Zeitfeld::Mondmonat));
+        mondmonatsname_ = Mondmonat_Name(Wert(Zeitfeld::Mondmonat));
         return;
     }
-    aktualisieren();
+    Felder_aktualisieren();
 }
 
 void Zeitspeichermodell::zeitpunkt_laden(int n) {
@@ -186,7 +186,7 @@ void Zeitspeichermodell::zeitpunkt_laden(int n) {
     if (beobachter_) beobachter_->gewaehlt(n);
 }
 
-void Zeitspeichermodell::aktualisieren() {
+void Zeitspeichermodell::Felder_aktualisieren() {
     gregorianisch_gilt_ = Kalender_setzen(speicher_jd_, kalenderart_, gregorianisch_gilt_);
     gregorianisch_ = gregorianisch_gilt_;
     const Zeitfelder t = Zeitfelder_aus_JD(speicher_jd_, gregorianisch_gilt_);
@@ -199,7 +199,7 @@ void Zeitspeichermodell::aktualisieren() {
         setzen(Zeitfeld::Tag, std::to_string(t.datum.tag));
         setzen(Zeitfeld::Monat, std::to_string(t.datum.monat));
         setzen(Zeitfeld::Jahr, std::to_string(jahr));
-        mondmonatsname_ = Mondmonat_Name(wert(Zeitfeld::Mondmonat));
+        mondmonatsname_ = Mondmonat_Name(Wert(Zeitfeld::Mondmonat));
     }
     jd_text_ = Format_Zahl(speicher_jd_, "0.000000", gebiet_);
     const bool gleich = kel::Wochentag(JD_aus_Datum(jahr, 1, 1, 0, gregorianisch_gilt_)) ==
@@ -216,17 +216,17 @@ void Zeitspeichermodell::kalendertyp_zeigen(unsigned char art) {
         if (ART[i] == art) kalendertyp_ = i;
 }
 
-void Zeitspeichermodell::Kalendertyp_waehlen(int i) {
+void Zeitspeichermodell::Kalendertyp_Click(int i) {
     if (i < 0 || i > 2 || i == kalendertyp_) return;
     kalendertyp_ = i;
     const int n = nummer();
     if (n == 0) return;
     kalenderart_ = ART[i];
     zeitpunkt(n).Kalender = kalenderart_;
-    aktualisieren();
+    Felder_aktualisieren();
 }
 
-void Zeitspeichermodell::JD_eingeben() {
+void Zeitspeichermodell::Julianisches_Datum_eingeben() {
     const int n = nummer();
     if (n == 0) return;
     auto x = zahl(jd_text_);
@@ -237,10 +237,10 @@ void Zeitspeichermodell::JD_eingeben() {
     }
     speicher_jd_ = JD_begrenzen(*x + EINGABE_ZUGABE);
     zeitpunkt(n).JD = speicher_jd_;
-    aktualisieren();
+    Felder_aktualisieren();
 }
 
-void Zeitspeichermodell::Name_eingeben(const std::string& name) { name_setzen(name); }
+void Zeitspeichermodell::Zeitspeichername_Change(const std::string& name) { name_setzen(name); }
 
 void Zeitspeichermodell::name_setzen(const std::string& name) {
     if (name == name_) return;
@@ -251,7 +251,7 @@ void Zeitspeichermodell::name_setzen(const std::string& name) {
     if (beobachter_) beobachter_->benannt(name_);
 }
 
-void Zeitspeichermodell::jetzt(double jd_jetzt, bool julianisch) {
+void Zeitspeichermodell::jetzt_Click(double jd_jetzt, bool julianisch) {
     const int n = nummer();
     if (n == 0) return;
     kalenderart_ = julianisch ? KALENDER_JULIANISCH : KALENDER_GREGORIANISCH;
@@ -260,7 +260,7 @@ void Zeitspeichermodell::jetzt(double jd_jetzt, bool julianisch) {
     kalendertyp_zeigen(kalenderart_);
     speicher_jd_ = JD_begrenzen(jd_jetzt);
     zeitpunkt(n).JD = speicher_jd_;
-    aktualisieren();
+    Felder_aktualisieren();
 }
 
 void Zeitspeichermodell::zurueck(const Zeitpunktdaten& gelesen) {
@@ -272,7 +272,7 @@ void Zeitspeichermodell::zurueck(const Zeitpunktdaten& gelesen) {
     kalenderart_ = gelesen.Kalender;
     kalendertyp_zeigen(kalenderart_);
     speicher_jd_ = gelesen.JD;
-    aktualisieren();
+    Felder_aktualisieren();
 }
 
 } // namespace kel

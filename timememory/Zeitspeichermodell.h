@@ -79,24 +79,24 @@ public:
     // Typing into the Julian-day field, and entering the Julian day (Return):
     // text that is no finite number brings the stored instant back.
     void JD_tippen(const std::string& text) { jd_text_ = text; }
-    void JD_eingeben();
+    void Julianisches_Datum_eingeben();
 
     // The calendar kind chosen: 0 Julian, 1 Gregorian, 2 automatic.
-    void Kalendertyp_waehlen(int i);
+    void Kalendertyp_Click(int i);
     // The name as typed (only characters a name may hold reach it).
-    void Name_eingeben(const std::string& name);
+    void Zeitspeichername_Change(const std::string& name);
     // "jetzt": the present instant `jd_jetzt` in the live clock's calendar
     // (`julianisch` when the clock shows the Julian calendar).
-    void jetzt(double jd_jetzt, bool julianisch);
+    void jetzt_Click(double jd_jetzt, bool julianisch);
     // "zurück": the stored instant as the settings file holds it.
     void zurueck(const Zeitpunktdaten& gelesen);
 
     // The stored instant being edited, 0 before the first loading.
     int nummer() const;
     // The committed whole number of a field, within its range.
-    int wert(Zeitfeld f) const;
+    int Wert(Zeitfeld f) const;
     // The time of day of the committed time fields, with the entry headroom.
-    double Uhrzeit() const;
+    double Uhrzeit_lesen() const;
 
     const std::string& text(Zeitfeld f) const { return text_[index(f)]; }
     const std::string& festgelegt(Zeitfeld f) const { return festgelegt_[index(f)]; }
@@ -121,9 +121,9 @@ private:
     static std::size_t index(Zeitfeld f) { return static_cast<std::size_t>(f); }
     std::optional<double> zahl(const std::string& text) const;
     // The rule of a field whose committed text changed.
-    void geaendert(Zeitfeld f);
+    void Daten_Change(Zeitfeld f);
     void zeitpunkt_laden(int n);
-    void aktualisieren();
+    void Felder_aktualisieren();
     void name_setzen(const std::string& name);
     void kalendertyp_zeigen(unsigned char art);
     Zeitpunktdaten& zeitpunkt(int n) { return zeitpunkte_.at(static_cast<std::size_t>(n - 1)); }

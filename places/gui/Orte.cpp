@@ -235,15 +235,15 @@ void Orte::aufbauen() {
         // Change handlers run on every real change, made by the user or by
         // the program.
         connect(r.name, &QLineEdit::textChanged, this, [this, i](const QString& t) {
-            m_.Name_tippen(i, t.toStdString());
+            m_.Ortsname_Change(i, t.toStdString());
             anzeigen();
         });
         connect(r.laenge, &QLineEdit::textChanged, this, [this, i](const QString& t) {
-            m_.Laenge_tippen(i, t.toStdString());
+            m_.Ortslaenge_Change(i, t.toStdString());
             anzeigen();
         });
         connect(r.breite, &QLineEdit::textChanged, this, [this, i](const QString& t) {
-            m_.Breite_tippen(i, t.toStdString());
+            m_.Ortsbreite_Change(i, t.toStdString());
             anzeigen();
         });
         // The selector mirrors the row's zone number, which the program also
@@ -252,7 +252,7 @@ void Orte::aufbauen() {
     }
     connect(auswahl_, &QButtonGroup::idToggled, this, [this](int id, bool an) {
         if (!an) return;
-        m_.waehlen(id);
+        m_.Option1_Click(id);
         anzeigen();
     });
 
@@ -315,7 +315,7 @@ void Orte::Form_Load() {
         p->setMaximum(anzahl);
         p->setValue(static_cast<int>(a_.zeilen.zeile(i).zonennummer));
     }
-    m_.laden();
+    m_.Form_Load();
     anzeigen();
 }
 
@@ -378,22 +378,22 @@ void Orte::Ruecksetzen_Click() {
         Form_Load();
         return;
     }
-    m_.ruecksetzen();
+    m_.Ruecksetzen_Click();
     anzeigen();
 }
 
 void Orte::Command1_Click() {
-    m_.Darstellung_wechseln();
+    m_.Command1_Click();
     anzeigen();
 }
 
 void Orte::Uebernehmen_Click() {
-    m_.uebernehmen();
+    m_.Uebernehmen_Click();
     anzeigen();
 }
 
 void Orte::ok_Click() {
-    m_.ok();
+    m_.ok_Click();
     anzeigen();
     accept();
 }

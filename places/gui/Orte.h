@@ -51,7 +51,7 @@ public:
 
     // The row whose option button was chosen last; applying makes it Ortsnummer.
     int Ortswahl() const { return m_.Ortswahl(); }
-    bool dezimal_anzeigen() const { return m_.dezimal(); }
+    bool dezimal_anzeigen() const { return m_.dezimal_anzeigen(); }
     const Ortstabelle& Tabelle() const { return m_; }
 
     // Row controls, i = 1..10.

@@ -45,8 +45,8 @@ protected:
     Ortsdaten& ort(int i) { return orte_.at(static_cast<std::size_t>(i - 1)); }
     // Loading and the start-up's reset, as the program starts.
     void starten() {
-        t_.laden();
-        t_.ruecksetzen();
+        t_.Form_Load();
+        t_.Ruecksetzen_Click();
     }
 
     Gebietsschema gebiet_ = Gebietsschema::deutsch();
@@ -68,13 +68,13 @@ protected:
 TEST_F(OrtstabelleTest, JedesRuecksetzenWechseltDieDarstellung) {
     EXPECT_FALSE(t_.geladen());
     // A reset before loading loads, and loading resets once: decimal.
-    t_.ruecksetzen();
+    t_.Ruecksetzen_Click();
     EXPECT_TRUE(t_.geladen());
-    EXPECT_TRUE(t_.dezimal());
+    EXPECT_TRUE(t_.dezimal_anzeigen());
     EXPECT_EQ(t_.Breite(1), "51,477778°");
     // The start-up's own reset: sexagesimal again, nothing pending.
-    t_.ruecksetzen();
-    EXPECT_FALSE(t_.dezimal());
+    t_.Ruecksetzen_Click();
+    EXPECT_FALSE(t_.dezimal_anzeigen());
     EXPECT_EQ(t_.Name(1), "Greenwich");
     EXPECT_EQ(t_.Breite(1), "51°28'40''00'''");
     EXPECT_EQ(t_.Laenge(1), "0°00'00''00'''");
@@ -87,8 +87,8 @@ TEST_F(OrtstabelleTest, JedesRuecksetzenWechseltDieDarstellung) {
     }
     // The notation button flips without a reset, and applies.
     const int vorher = u_.uebernahmen;
-    t_.Darstellung_wechseln();
-    EXPECT_TRUE(t_.dezimal());
+    t_.Command1_Click();
+    EXPECT_TRUE(t_.dezimal_anzeigen());
     EXPECT_EQ(u_.uebernahmen, vorher + 1);
     // The exact stored value survives the round trips.
     EXPECT_EQ(ort(1).Breite, "51,4777777777778");
@@ -96,15 +96,15 @@ TEST_F(OrtstabelleTest, JedesRuecksetzenWechseltDieDarstellung) {
 
 TEST_F(OrtstabelleTest, EingabenMarkierenAenderungenUndUebernehmenSchreibt) {
     starten();
-    t_.Name_tippen(2, "Berlin");
+    t_.Ortsname_Change(2, "Berlin");
     EXPECT_TRUE(t_.geaendert());
-    t_.Laenge_tippen(2, "-13°24'");
-    t_.Breite_tippen(2, "52,5");
+    t_.Ortslaenge_Change(2, "-13°24'");
+    t_.Ortsbreite_Change(2, "52,5");
     t_.Zone_setzen(2, BERLIN);
     EXPECT_EQ(t_.Offset(2), "1");
-    t_.waehlen(2);
+    t_.Option1_Click(2);
     EXPECT_EQ(ortsnummer_, 1); // not applied yet
-    t_.uebernehmen();
+    t_.Uebernehmen_Click();
     EXPECT_FALSE(t_.geaendert());
     EXPECT_EQ(ortsnummer_, 2);
     EXPECT_EQ(ort(2), (Ortsdaten{.Name = "Berlin", .Breite = "52,5", .Laenge = "-13,4", .Zone = "2"}));
@@ -117,11 +117,11 @@ TEST_F(OrtstabelleTest, EingabenMarkierenAenderungenUndUebernehmenSchreibt) {
     EXPECT_EQ(t_.Zone(2), 1);
     EXPECT_EQ(t_.Offset(2), "0");
     // A reset drops what was not applied.
-    t_.ruecksetzen();
+    t_.Ruecksetzen_Click();
     EXPECT_EQ(t_.Zone(2), BERLIN);
     EXPECT_FALSE(t_.geaendert());
     // Choosing the applied row again is no edit.
-    t_.waehlen(2);
+    t_.Option1_Click(2);
     EXPECT_FALSE(t_.geaendert());
 }
 
@@ -132,20 +132,20 @@ TEST_F(OrtstabelleTest, GeleerteZeilenUndDieWahl) {
     starten();
     // The emptied chosen row hands the choice to the first named row; it is
     // stored as it stood, then cleared back to zone 1.
-    t_.Name_tippen(3, "");
-    t_.uebernehmen();
+    t_.Ortsname_Change(3, "");
+    t_.Uebernehmen_Click();
     EXPECT_EQ(ortsnummer_, 1);
     EXPECT_EQ(t_.Ortswahl(), 1);
     EXPECT_EQ(ort(3), (Ortsdaten{.Name = "", .Breite = "48,2", .Laenge = "-16,37", .Zone = "2"}));
     EXPECT_EQ(t_.Zone(3), 1);
     EXPECT_EQ(t_.Laenge(3), "");
-    t_.uebernehmen();
+    t_.Uebernehmen_Click();
     EXPECT_EQ(ort(3), (Ortsdaten{.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}));
 
     // With no name left the built-in place takes row 1.
-    t_.Name_tippen(1, "");
-    t_.Name_tippen(2, "");
-    t_.uebernehmen();
+    t_.Ortsname_Change(1, "");
+    t_.Ortsname_Change(2, "");
+    t_.Uebernehmen_Click();
     EXPECT_EQ(ortsnummer_, 1);
     EXPECT_EQ(ort(1), Standardort(gebiet_));
     // Row 2 was reached only after the pass restarted: stored as it stood.
@@ -156,18 +156,18 @@ TEST_F(OrtstabelleTest, GeleerteZeilenUndDieWahl) {
 TEST_F(OrtstabelleTest, NeuerNameBekommtDieZoneDesRechners) {
     u_.systemzone = "Europe/Berlin";
     starten();
-    t_.Name_tippen(4, "N");
+    t_.Ortsname_Change(4, "N");
     EXPECT_EQ(t_.Zone(4), BERLIN);
     // Typing on in a named row keeps the zone the user set.
     t_.Zone_setzen(4, 1);
-    t_.Name_tippen(4, "Neu");
+    t_.Ortsname_Change(4, "Neu");
     EXPECT_EQ(t_.Zone(4), 1);
     // An applied place keeps its zone when renamed.
-    t_.Name_tippen(1, "Greenwich Park");
+    t_.Ortsname_Change(1, "Greenwich Park");
     EXPECT_EQ(t_.Zone(1), 1);
     // A computer zone the table lacks gives nothing.
     u_.systemzone = "Mars/Olympus";
-    t_.Name_tippen(6, "Basis");
+    t_.Ortsname_Change(6, "Basis");
     EXPECT_EQ(t_.Zone(6), 1);
 }
 
@@ -175,11 +175,11 @@ TEST_F(OrtstabelleTest, HinweisBisZumUebernehmenUndGeaenderterOffset) {
     starten();
     t_.Namen_abgewiesen();
     EXPECT_TRUE(t_.Hinweis());
-    t_.uebernehmen();
+    t_.Uebernehmen_Click();
     EXPECT_FALSE(t_.Hinweis());
     // The clock's evaluation moved row 1 into summer time: pending edits.
     t_.Zone_setzen(1, BERLIN);
-    t_.uebernehmen();
+    t_.Uebernehmen_Click();
     u_.bezug = JD_aus_Datum(2005, 7, 1, 0.5, true);
     u_.auswerten(1);
     t_.Zeitzone_geaendert(1);

@@ -57,11 +57,11 @@ TEST_F(ZeitspeichermodellTest, VorDemErstenLadenAendertNichts) {
     EXPECT_EQ(m_.text(F::Nummer), "12"); // no stored instant's number
     EXPECT_EQ(m_.Kalendertyp(), 2);
     slot(2) = {2451545.0, "x", 'G'};
-    m_.jetzt(2460000.5, false);
-    m_.Kalendertyp_waehlen(0);
-    m_.Name_eingeben("neu");
+    m_.jetzt_Click(2460000.5, false);
+    m_.Kalendertyp_Click(0);
+    m_.Zeitspeichername_Change("neu");
     m_.JD_tippen("2451546");
-    m_.JD_eingeben();
+    m_.Julianisches_Datum_eingeben();
     m_.zurueck({1, "Datei", 'J'});
     eingeben(F::Tag, "5");
     EXPECT_EQ(zeitpunkte_, (std::array<Zeitpunktdaten, 9>{{{}, {2451545.0, "x", 'G'}}}));
@@ -208,14 +208,14 @@ TEST_F(ZeitspeichermodellTest, JulianischerTagEingeben) {
     slot(4) = {jd_von(2005, 4, 15, 10, 20, 30), "x", 'G'};
     m_.laden(4);
     m_.JD_tippen("2451545");
-    m_.JD_eingeben();
+    m_.Julianisches_Datum_eingeben();
     EXPECT_EQ(datum(), "1.1.2000 12:0:0");
     EXPECT_EQ(m_.JD_Text(), "2451545,000000");
     EXPECT_DOUBLE_EQ(slot(4).JD, 2451545.00000007);
     // Not a number, "nan" included: the stored instant comes back.
     for (const char* text : {"heute", "nan", "-inf", "2451545.5"}) {
         m_.JD_tippen(text);
-        m_.JD_eingeben();
+        m_.Julianisches_Datum_eingeben();
         EXPECT_DOUBLE_EQ(slot(4).JD, 2451545.00000014) << text;
         slot(4).JD = 2451545.00000007;
     }
@@ -225,7 +225,7 @@ TEST_F(ZeitspeichermodellTest, KalendertypZeigtDenZeitpunktAnders) {
     slot(1) = {jd_von(2005, 6, 15, 12, 0, 0), "x", 'G'};
     m_.laden(1);
     const double jd = slot(1).JD;
-    m_.Kalendertyp_waehlen(0);
+    m_.Kalendertyp_Click(0);
     EXPECT_EQ(slot(1).JD, jd);
     EXPECT_EQ(datum(), "2.6.2005 12:0:0");
     EXPECT_EQ(m_.gregorianisch(), false);
@@ -233,7 +233,7 @@ TEST_F(ZeitspeichermodellTest, KalendertypZeigtDenZeitpunktAnders) {
     EXPECT_EQ(kalenderart_, 'J');
     // Choosing the kind already chosen is no change.
     protokoll_.rufe.clear();
-    m_.Kalendertyp_waehlen(0);
+    m_.Kalendertyp_Click(0);
     EXPECT_TRUE(protokoll_.rufe.empty());
 
     // "Automatisch" on 15 October 1582: Gregorian; a day back is 4 October, Julian.
@@ -252,7 +252,7 @@ TEST_F(ZeitspeichermodellTest, KalendertypZeigtDenZeitpunktAnders) {
     slot(3) = {jd_von(1900, 6, 1, 0, 0, 0), "x", 'G'};
     m_.laden(3);
     EXPECT_EQ(m_.Jahresbezeichnung(), Jahresart::Gemeinjahr);
-    m_.Kalendertyp_waehlen(0);
+    m_.Kalendertyp_Click(0);
     EXPECT_EQ(m_.Jahresbezeichnung(), Jahresart::Schaltjahr);
 
     // A slot that was never set has no kind.
@@ -294,7 +294,7 @@ TEST_F(ZeitspeichermodellTest, JetztUndZurueck) {
     m_.laden(5);
     protokoll_.rufe.clear();
     const double jetzt = jd_von(2024, 5, 10, 14, 15, 16);
-    m_.jetzt(jetzt, true);
+    m_.jetzt_Click(jetzt, true);
     EXPECT_EQ(slot(5), (Zeitpunktdaten{jetzt, "jetzt", 'J'}));
     EXPECT_EQ(m_.Name(), "jetzt");
     EXPECT_EQ(m_.Kalendertyp(), 0);

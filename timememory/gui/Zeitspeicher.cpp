@@ -202,7 +202,7 @@ void Zeitspeicher::aufbauen() {
     name_->setGeometry(g(840, 255, 3375, 300));
     name_->setValidator(new Namenspruefer([this] { name_abgelehnt(); }, name_));
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        m_.Name_eingeben(t.toStdString());
+        m_.Zeitspeichername_Change(t.toStdString());
         anzeigen();
     });
     namenshinweis_ = new QLabel(QString::fromUtf8("Nicht speicherbares Zeichen entfernt"), f2);
@@ -241,7 +241,7 @@ void Zeitspeicher::aufbauen() {
     kalendertyp_[2]->setChecked(true);
     connect(kalendergruppe_, &QButtonGroup::idToggled, this, [this](int i, bool an) {
         if (!an) return;
-        m_.Kalendertyp_waehlen(i);
+        m_.Kalendertyp_Click(i);
         anzeigen();
     });
 
@@ -406,7 +406,7 @@ void Zeitspeicher::kalender_markieren(bool gregorianisch) {
 }
 
 void Zeitspeicher::Julianisches_Datum_eingeben() {
-    m_.JD_eingeben();
+    m_.Julianisches_Datum_eingeben();
     anzeigen();
 }
 
@@ -421,7 +421,7 @@ void Zeitspeicher::jetzt_Click() {
     if (Hauptfenster* h = a_.fenster.haupt) h->Ansicht_einstellen();
     // The live clock's calendar, as the view has just been read: the main
     // window keeps the kind of the stored instant it shows.
-    m_.jetzt(uhr_(), z_.Kalenderdarstellung == ansicht::JULIANISCH);
+    m_.jetzt_Click(uhr_(), z_.Kalenderdarstellung == ansicht::JULIANISCH);
     anzeigen();
 }
 
