@@ -17,10 +17,12 @@ std::int64_t ueberlappung(const Rechteck& a, const Rechteck& b) {
     return r > l && u > o ? (r - l) * (u - o) : 0;
 }
 
-// Squared distance between the two rectangles' centres.
-std::int64_t abstand(const Rechteck& a, const Rechteck& b) {
-    const std::int64_t dx = (2 * std::int64_t{a.x} + a.breite) - (2 * std::int64_t{b.x} + b.breite);
-    const std::int64_t dy = (2 * std::int64_t{a.y} + a.hoehe) - (2 * std::int64_t{b.y} + b.hoehe);
+// Squared distance between the two rectangles' centres (doubled), in
+// floating point: the square of a difference of int coordinates can exceed
+// 64 bits.
+double abstand(const Rechteck& a, const Rechteck& b) {
+    const double dx = static_cast<double>((2 * std::int64_t{a.x} + a.breite) - (2 * std::int64_t{b.x} + b.breite));
+    const double dy = static_cast<double>((2 * std::int64_t{a.y} + a.hoehe) - (2 * std::int64_t{b.y} + b.hoehe));
     return dx * dx + dy * dy;
 }
 
@@ -35,9 +37,9 @@ const Rechteck* beste_flaeche(const Rechteck& fenster, const std::vector<Rechtec
         }
     }
     if (beste) return beste;
-    std::int64_t naechste = std::numeric_limits<std::int64_t>::max();
+    double naechste = std::numeric_limits<double>::infinity();
     for (const Rechteck& f : flaechen) {
-        const std::int64_t d = abstand(fenster, f);
+        const double d = abstand(fenster, f);
         if (d < naechste) {
             naechste = d;
             beste = &f;

@@ -5,6 +5,7 @@
 #include "app/text/Muster.h"
 #include "astro/Kern.h"
 #include "astro/Rechenfehler.h"
+#include "astro/Transformation.h"
 #include "astro/Zeit.h"
 
 namespace kel {
@@ -36,8 +37,7 @@ std::string Auf_Untergang(std::string_view ereignis, std::string_view koerper, d
     Antwort antwort = Antwort::Zeit;
     const double tag = geschuetzt("Auf_Untergang", [&] {
         // The obliquity of the day, fixed for the call.
-        const double T = (jd0 - 2451545) / 36525;
-        const double e = 23.43929111 - T * (T * (0.00059 - 0.001813 * T) + 46.815) / 3600;
+        const double e = Schiefe_kubisch(jd0);
 
         double t = 0.5; // day fraction of the estimate, starting at local noon
         bool unten_frei = true, oben_frei = true; // one wrap over each end of the day

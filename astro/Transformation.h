@@ -6,6 +6,16 @@
 
 namespace kel {
 
+// The obliquity of the ecliptic in degrees at instant `jd`, in the two forms
+// the program uses: the clock's fields take the linear one, the rise and set
+// search its own cubic one, evaluated once at the start of the day. They
+// differ in the last digits, and each caller's figures rest on its own form.
+inline double Schiefe_linear(double jd) { return 23.439291 - 0.013004 * (jd - 2451545) / 36525; }
+inline double Schiefe_kubisch(double jd) {
+    const double T = (jd - 2451545) / 36525;
+    return 23.43929111 - T * (T * (0.00059 - 0.001813 * T) + 46.815) / 3600;
+}
+
 // Declination (or the rotated latitude) of the point at ecliptic longitude
 // `laenge` and latitude `breite` for the inclination `schiefe`, [-90, 90].
 double Deklination(double laenge, double breite, double schiefe);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/text/Namen.h"
+#include "app/text/Namenszeichen.h"
 #include "app/text/Zahltext.h"
 #include "files/Felder.h"
 #include "files/Textdatei.h"
@@ -44,36 +45,48 @@ float als_single(double x) {
     return static_cast<float>(x);
 }
 
-// A text made fit for one field of a line (see Einstellungen_schreiben);
-// `semikolon` for the name fields, where ";" would split the field.
+// The code point of one well-formed UTF-8 sequence.
+char32_t codepunkt(std::string_view zeichen) {
+    const auto erstes = static_cast<unsigned char>(zeichen[0]);
+    if (zeichen.size() == 1) return erstes;
+    char32_t c = erstes & (0x7Fu >> zeichen.size());
+    for (std::size_t k = 1; k < zeichen.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(zeichen[k]) & 0x3Fu);
+    return c;
+}
+
+// A text made fit for one field of a line (see Einstellungen_schreiben):
+// what a name may not hold is replaced, ";" only where `semikolon` says the
+// field is a name, where ";" would split it.
 std::string einpassen(std::string_view text, bool semikolon, bool& geaendert) {
     std::string s;
     s.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            char c = static_cast<char>(b);
-            if (semikolon && c == ';') c = ',';
-            else if (b < 0x20 || b == 0x7F) c = ' ';
-            geaendert = geaendert || c != text[i];
-            s += c;
+        const std::size_t n = UTF8_Laenge(text, i);
+        if (n == 0) {
+            s += '?';
+            geaendert = true;
             ++i;
             continue;
         }
-        const std::size_t n = UTF8_Laenge(text, i);
-        const std::string_view zeichen = text.substr(i, n == 0 ? 1 : n);
-        const std::string code = n == 0 ? "?" : UTF8_nach_Windows1252(zeichen);
-        const auto k = static_cast<unsigned char>(code[0]);
-        if (code == "?") {
+        const std::string_view zeichen = text.substr(i, n);
+        i += n;
+        switch (Namenszeichen_von(codepunkt(zeichen))) {
+        case Namenszeichen::zulaessig:
+            s += zeichen;
+            break;
+        case Namenszeichen::Trenner:
+            s += semikolon ? ',' : ';';
+            geaendert = geaendert || semikolon;
+            break;
+        case Namenszeichen::Steuerzeichen:
+            s += ' ';
+            geaendert = true;
+            break;
+        case Namenszeichen::fremd:
             s += '?';
             geaendert = true;
-        } else if (k == 0x81 || k == 0x8D || k == 0x8F || k == 0x90 || k == 0x9D) {
-            s += ' '; // the code page's five control characters
-            geaendert = true;
-        } else {
-            s += zeichen;
+            break;
         }
-        i += zeichen.size();
     }
     return s;
 }

@@ -1,6 +1,7 @@
 #include "files/Textdatei.h"
 
-#include <array>
+#include "app/text/Windows1252.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
@@ -19,15 +20,6 @@ namespace kel {
 
 namespace {
 
-// Unicode code points of the bytes 80 to 9F; the rest of the code page is
-// Latin-1, byte = code point.
-constexpr std::array<char32_t, 32> OBERE_STEUERZEICHEN = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 void utf8_anhaengen(std::string& s, char32_t c) {
     if (c < 0x80) {
         s += static_cast<char>(c);
@@ -42,10 +34,8 @@ void utf8_anhaengen(std::string& s, char32_t c) {
 }
 
 char byte_fuer(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (std::size_t i = 0; i < OBERE_STEUERZEICHEN.size(); ++i)
-        if (OBERE_STEUERZEICHEN[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
+    const auto b = Windows1252_Byte(c);
+    return b ? static_cast<char>(*b) : '?';
 }
 
 } // namespace
@@ -55,8 +45,7 @@ std::string Windows1252_nach_UTF8(std::string_view text) {
     s.reserve(text.size());
     for (const char ch : text) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b < 0xA0) utf8_anhaengen(s, OBERE_STEUERZEICHEN[b - 0x80]);
-        else utf8_anhaengen(s, b);
+        utf8_anhaengen(s, Windows1252_Zeichen(b));
     }
     return s;
 }

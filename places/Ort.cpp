@@ -8,7 +8,10 @@
 namespace kel {
 
 Ortsdaten Standardort(const Gebietsschema& g) {
-    return {"Greenwich", Gebietszahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, g), "0", "1"};
+    return {.Name = "Greenwich",
+            .Breite = Gebietszahl_Text(51.0 + 28.0 / 60 + 40.0 / 3600, g),
+            .Laenge = "0",
+            .Zone = "1"};
 }
 
 double Winkel_lesen(std::string_view eingabe, bool punkt, const Gebietsschema& g) {

@@ -20,17 +20,13 @@
 #include <QStringListModel>
 #include <QValidator>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "app/Lesbarkeit.h"
 #include "app/Vorlesenamen.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Systemgebiet.h"
-#include "app/text/Ganzzahl.h"
-#include "app/text/Winkel.h"
-#include "files/Textdatei.h"
-#include "places/Ort.h"
+#include "app/text/Namenszeichen.h"
 #include "app/gui/Bildschirm.h"
 #include "places/Zonenwahl.h"
 
@@ -40,15 +36,6 @@ namespace {
 
 const char* const HINWEIS_NAME =
     "Ortsnamen können kein \";\", keinen Zeilenumbruch und keine Zeichen außerhalb von Windows-1252 enthalten.";
-
-// Whether the settings file can hold character c of a place name: its lines
-// are split at ";" and at line ends, and it is written in Windows-1252.
-bool im_Namen_moeglich(char32_t c) {
-    if (c == ';' || c == '\r' || c == '\n') return false;
-    if (c < 0x80) return true;
-    const std::string utf8 = QString::fromUcs4(&c, 1).toStdString();
-    return UTF8_nach_Windows1252(utf8) != "?";
-}
 
 // Drops what a place name cannot hold, from typed keys and pasted text
 // alike, and reports that something was dropped.
@@ -68,7 +55,7 @@ public:
             const int n = paar ? 2 : 1;
             // A lone surrogate is no character at all; it goes as well.
             if (!text[k].isSurrogate() || paar) {
-                if (im_Namen_moeglich(c)) {
+                if (im_Namen_zulaessig(c)) {
                     rein += text.mid(k, n);
                     k += n;
                     continue;
@@ -99,14 +86,27 @@ void text_setzen(QLabel* l, const QString& t) {
 } // namespace
 
 Orte::Orte(Anwendung& anwendung, QWidget* parent)
-    : QDialog(parent), a_(anwendung), z_(anwendung.zustand) {
+    : QDialog(parent), a_(anwendung), z_(anwendung.zustand),
+      m_(Ortsbestand{.orte = z_.Ortsliste,
+                     .ortsnummer = z_.Ortsnummer,
+                     .zeilen = a_.zeilen,
+                     .zonen = z_.Zeitzonen,
+                     .gebiet = z_.gebiet,
+                     .neuberechnung = z_.Neuberechnung},
+         *this) {
     setObjectName("Orte");
     setWindowTitle(QString::fromUtf8("Orte eingeben und auswählen"));
     setWindowIcon(Fenstersymbol("Orte"));
     setModal(true);
     aufbauen();
-    sauber();
+    anzeigen();
     Vorlesenamen_setzen();
+}
+
+Orte::~Orte() {
+    // The widgets outlive the table (they go with the base class): no signal
+    // of theirs may reach it any more.
+    for (QObject* kind : findChildren<QObject*>()) QObject::disconnect(kind, nullptr, this, nullptr);
 }
 
 void Orte::aufbauen() {
@@ -236,21 +236,26 @@ void Orte::aufbauen() {
 
         // Change handlers run on every real change, made by the user or by
         // the program.
-        connect(r.name, &QLineEdit::textChanged, this, [this] { Aendern(); });
-        connect(r.name, &QLineEdit::textChanged, this, [this, i](const QString& t) { Name_geaendert(i, t); });
-        connect(r.laenge, &QLineEdit::textChanged, this, [this] { Aendern(); });
-        connect(r.breite, &QLineEdit::textChanged, this, [this] { Aendern(); });
-        connect(r.pointer, &QSpinBox::valueChanged, this, [this, i](int wert) {
-            // The selector mirrors the row's zone number, which the program
-            // also sets; only a value the number does not hold yet is a change.
-            if (wert != a_.zeilen.zeile(i).zonennummer) {
-                a_.zeilen.zeile(i).zonennummer = wert;
-                Pointer_Change(i);
-            }
+        connect(r.name, &QLineEdit::textChanged, this, [this, i](const QString& t) {
+            m_.Ortsname_Change(i, t.toStdString());
+            anzeigen();
         });
+        connect(r.laenge, &QLineEdit::textChanged, this, [this, i](const QString& t) {
+            m_.Ortslaenge_Change(i, t.toStdString());
+            anzeigen();
+        });
+        connect(r.breite, &QLineEdit::textChanged, this, [this, i](const QString& t) {
+            m_.Ortsbreite_Change(i, t.toStdString());
+            anzeigen();
+        });
+        // The selector mirrors the row's zone number, which the program also
+        // sets; only a value the number does not hold yet is a change.
+        connect(r.pointer, &QSpinBox::valueChanged, this, [this, i](int wert) { Zonennummer_setzen(i, wert); });
     }
     connect(auswahl_, &QButtonGroup::idToggled, this, [this](int id, bool an) {
-        if (an) Option1_Click(id);
+        if (!an) return;
+        m_.Option1_Click(id);
+        anzeigen();
     });
 
     // The hint carries its text from the start, so that the caption file
@@ -335,178 +340,99 @@ void Orte::Groesse_anpassen() {
 }
 
 void Orte::laden_wenn_noetig() {
-    if (!geladen_) Form_Load();
+    if (!m_.geladen()) Form_Load();
 }
 
 void Orte::Form_Load() {
-    geladen_ = true;
     const int anzahl = static_cast<int>(z_.Zeitzonen.size());
     zeitzonenanzahl_->setText(QString::number(anzahl));
     Zonenliste_fuellen();
-    Ortswahl_ = z_.Ortsnummer;
     for (int i = 1; i <= 10; ++i) {
         QSpinBox* p = Pointer(i);
         const QSignalBlocker still(p);
         p->setMaximum(anzahl);
         p->setValue(static_cast<int>(a_.zeilen.zeile(i).zonennummer));
     }
-    Ruecksetzen_Click();
+    m_.Form_Load();
+    anzeigen();
 }
 
-void Orte::Aendern() {
-    uebernehmen_->setEnabled(true);
-    ruecksetzen_->setEnabled(true);
-    ok_->setEnabled(false);
-}
-
-void Orte::sauber() {
-    ok_->setEnabled(true);
-    ruecksetzen_->setEnabled(false);
-    uebernehmen_->setEnabled(false);
+void Orte::anzeigen() {
+    auto feld = [](QLineEdit* w, const std::string& text) {
+        const QString t = q(text);
+        if (w->text() != t) w->setText(t);
+    };
+    for (int i = 1; i <= 10; ++i) {
+        feld(Ortsname(i), m_.Name(i));
+        feld(Ortslaenge(i), m_.Laenge(i));
+        feld(Ortsbreite(i), m_.Breite(i));
+        const Zeilenstatus& s = a_.zeilen.zeile(i);
+        if (Pointer(i)->value() != s.zonennummer) {
+            const QSignalBlocker still(Pointer(i));
+            Pointer(i)->setValue(static_cast<int>(s.zonennummer));
+        }
+        text_setzen(Zeitzonenname(i), q(s.zonenname));
+        text_setzen(Sommerdatum(i), q(s.sommerdatum));
+        text_setzen(Winterdatum(i), q(s.winterdatum));
+        text_setzen(Zeitoffset(i), q(m_.Offset(i)));
+        // Which zone the number stands for, as the zone file names it.
+        const long nummer = s.zonennummer;
+        const bool in_tabelle = nummer >= 1 && nummer <= static_cast<long>(z_.Zeitzonen.size());
+        Zeitzonenname(i)->setToolTip(in_tabelle ? q(z_.Zone(static_cast<int>(nummer)).Zonenkennung) : QString());
+        Zonenwahl_anzeigen(i);
+        // The side of Greenwich in the words the caption file may have replaced.
+        const std::string& seite = m_.Seite(i);
+        const auto* wort = seite.empty() ? nullptr : findChild<QLabel*>(QString::fromUtf8("Laengenseite_") + q(seite));
+        text_setzen(Laengenseite(i), wort ? wort->text() : QString());
+        if (m_.Ortswahl() == i && !Option1(i)->isChecked()) Option1(i)->setChecked(true);
+    }
+    if (hinweis_->isVisibleTo(this) != m_.Hinweis()) hinweis_->setVisible(m_.Hinweis());
+    uebernehmen_->setEnabled(m_.geaendert());
+    ruecksetzen_->setEnabled(m_.geaendert());
+    ok_->setEnabled(!m_.geaendert());
 }
 
 void Orte::Zonennummer_setzen(int i, long nummer) {
-    if (a_.zeilen.zeile(i).zonennummer == nummer) return;
-    a_.zeilen.zeile(i).zonennummer = nummer;
-    {
-        const QSignalBlocker still(Pointer(i));
-        Pointer(i)->setValue(static_cast<int>(nummer));
-    }
-    Pointer_Change(i);
+    m_.Zone_setzen(i, nummer);
+    anzeigen();
 }
 
-void Orte::Pointer_Change(int i) {
-    if (a_.zeilen.zeile(i).zonennummer == 0) {
-        // There is no zone 0: the selector moves on to the first zone.
-        Zonennummer_setzen(i, 1);
-        return;
-    }
-    Zeitzone_aktualisieren(a_.zeilen, i, z_);
-    Zeile_anzeigen(i);
-    Aendern();
-}
+void Orte::auswerten(int i) { Zeitzone_aktualisieren(a_.zeilen, i, z_); }
 
-void Orte::Zeile_anzeigen(int i) {
-    const Zeilenstatus& s = a_.zeilen.zeile(i);
-    text_setzen(Zeitzonenname(i), q(s.zonenname));
-    text_setzen(Sommerdatum(i), q(s.sommerdatum));
-    text_setzen(Winterdatum(i), q(s.winterdatum));
-    // Which zone the number stands for, as the zone file names it.
-    const long nummer = s.zonennummer;
-    const bool in_tabelle = nummer >= 1 && nummer <= static_cast<long>(z_.Zeitzonen.size());
-    Zeitzonenname(i)->setToolTip(in_tabelle ? q(z_.Zone(static_cast<int>(nummer)).Zonenkennung) : QString());
-    const QString offset = q(s.offset_text);
-    if (Zeitoffset(i)->text() != offset) {
-        Zeitoffset(i)->setText(offset);
-        Aendern(); // the offset in force changed
-    }
-    Zonenwahl_anzeigen(i);
-}
+std::string Orte::Systemzone() { return Systemzone_lesen(); }
 
-void Orte::Option1_Click(int i) {
-    Ortswahl_ = i;
-    if (i != z_.Ortsnummer) Aendern();
-}
-
-void Orte::Zeile_fuellen(int i) {
-    const Ortsdaten& o = z_.Ort(i);
-    if (!o.Name.empty()) {
-        Ortsname(i)->setText(q(o.Name));
-        Ortslaenge(i)->setText(q(o.Laenge));
-        Ortsbreite(i)->setText(q(o.Breite));
-        bool ok = false;
-        const double zone = std::nearbyint(Gebietszahl_Wert(o.Zone, z_.gebiet, &ok));
-        // A number the zone table does not have stands for the first zone.
-        const bool gueltig = ok && zone >= 1 && zone <= static_cast<double>(z_.Zeitzonen.size());
-        Zonennummer_setzen(i, gueltig ? Ganzzahl<long>(zone, 1L) : 1);
-    } else {
-        Ortsname(i)->clear();
-        Ortslaenge(i)->clear();
-        Ortsbreite(i)->clear();
-        Zonennummer_setzen(i, 1);
-    }
+void Orte::uebernommen() {
+    if (a_.fenster.haupt) a_.fenster.haupt->update();
 }
 
 void Orte::Zeilen_auswerten() {
     laden_wenn_noetig();
-    for (int i = 1; i <= 10; ++i) {
-        Zeitzone_aktualisieren(a_.zeilen, i, z_);
-        Zeile_anzeigen(i);
-    }
+    m_.Zeilen_auswerten();
+    anzeigen();
 }
 
 void Orte::Ruecksetzen_Click() {
-    // Loading resets the rows itself; a second reset right after it would
-    // flip the notation once more.
-    if (!geladen_) {
+    if (!m_.geladen()) {
         Form_Load();
         return;
     }
-    Option1(z_.Ortsnummer)->setChecked(true);
-    Ortswahl_ = z_.Ortsnummer;
-    for (int i = 1; i <= 10; ++i) Zeile_fuellen(i);
-    // Rows whose zone number stayed were last evaluated for another instant;
-    // the reset shows all of them for the instant now shown.
-    Zeilen_auswerten();
-    sauber();
-    z_.Neuberechnung = true;
-    Command1_Click();
+    m_.Ruecksetzen_Click();
+    anzeigen();
 }
 
 void Orte::Command1_Click() {
-    dezimal_anzeigen_ = !dezimal_anzeigen_;
-    Uebernehmen_Click();
+    m_.Command1_Click();
+    anzeigen();
 }
 
 void Orte::Uebernehmen_Click() {
-    const Gebietsschema& g = z_.gebiet;
-    for (int i = 1; i <= 10; ++i) {
-        Ortsdaten& ort = z_.Ort(i);
-        ort.Name = Ortsname(i)->text().toStdString();
-        ort.Laenge = Koordinate_Text(Winkel_lesen(Ortslaenge(i)->text().toStdString(), z_.Dezimalpunkt(), g), g);
-        ort.Breite = Koordinate_Text(Winkel_lesen(Ortsbreite(i)->text().toStdString(), z_.Dezimalpunkt(), g), g);
-        // The zone number is stored before an emptied row goes back to zone 1.
-        ort.Zone = std::to_string(a_.zeilen.zeile(i).zonennummer);
-        if (!Ortsname(i)->text().isEmpty()) {
-            const double laenge = Gebietszahl_Wert(ort.Laenge, g);
-            const double breite = Gebietszahl_Wert(ort.Breite, g);
-            Ortslaenge(i)->setText(q(Winkel_Text(laenge, 3, "Winkel", dezimal_anzeigen_, g)));
-            Ortsbreite(i)->setText(q(Winkel_Text(breite, 3, "Winkel", dezimal_anzeigen_, g)));
-            continue;
-        }
-        Ortslaenge(i)->clear();
-        Ortsbreite(i)->clear();
-        Zonennummer_setzen(i, 1);
-        if (!Option1(i)->isChecked()) continue;
-        // The chosen place was emptied: the choice moves to the first place
-        // that still has a name.
-        int erste = 0;
-        for (int j = 1; j <= 10 && erste == 0; ++j)
-            if (!Ortsname(j)->text().isEmpty()) erste = j;
-        if (erste != 0) {
-            Option1(erste)->setChecked(true);
-            continue;
-        }
-        // No place left at all: the built-in one takes row 1, and the pass
-        // starts again from there.
-        z_.Ort(1) = Standardort(g);
-        z_.Ortsnummer = 1;
-        Zeile_fuellen(1);
-        Option1(1)->setChecked(true);
-        i = 0;
-    }
-    z_.Ortsnummer = Ortswahl_;
-    Laengenseiten_anzeigen();
-    hinweis_->hide();
-    sauber();
-    z_.Neuberechnung = true;
-    if (a_.fenster.haupt) a_.fenster.haupt->update();
+    m_.Uebernehmen_Click();
+    anzeigen();
 }
 
 void Orte::ok_Click() {
-    uebernehmen_->setEnabled(false);
-    ruecksetzen_->setEnabled(false);
-    ok_->setEnabled(true);
+    m_.ok_Click();
+    anzeigen();
     accept();
 }
 
@@ -529,12 +455,13 @@ void Orte::modal_zeigen() {
 
 void Orte::Zeitzone_geaendert(int i) {
     laden_wenn_noetig();
-    Zeile_anzeigen(i);
-    Aendern();
+    m_.Zeitzone_geaendert(i);
+    anzeigen();
 }
 
 void Orte::Namen_abgewiesen() {
-    hinweis_->show();
+    m_.Namen_abgewiesen();
+    anzeigen();
     QApplication::beep();
 }
 
@@ -610,23 +537,6 @@ void Orte::Zonenwahl_anzeigen(int i) {
     const QString name = index >= 0 ? wahl->itemText(index) : QString();
     if (wahl->currentText() != name) wahl->setEditText(name);
     wahl->setToolTip(name);
-}
-
-void Orte::Name_geaendert(int i, const QString& neu) {
-    QString& alt = namen_vorher_.at(static_cast<std::size_t>(i - 1));
-    const std::optional<long> vorgabe = Vorgabezone(alt.toStdString(), neu.toStdString(), !z_.Ort(i).Name.empty(),
-                                                    a_.zeilen.zeile(i).zonennummer, z_.Zeitzonen, Systemzone_lesen());
-    alt = neu;
-    if (vorgabe) Zonennummer_setzen(i, *vorgabe);
-}
-
-void Orte::Laengenseiten_anzeigen() {
-    for (int i = 1; i <= 10; ++i) {
-        const Ortsdaten& o = z_.Ort(i);
-        const std::string seite = o.Name.empty() ? std::string() : kel::Laengenseite(Gebietszahl_Wert(o.Laenge, z_.gebiet));
-        const auto* wort = seite.empty() ? nullptr : findChild<QLabel*>(QString::fromUtf8("Laengenseite_") + q(seite));
-        text_setzen(Laengenseite(i), wort ? wort->text() : QString());
-    }
 }
 
 void Orte::showEvent(QShowEvent* e) {

@@ -1,8 +1,9 @@
 #pragma once
 // The places dialog: ten places with name, coordinates and time zone, the
 // choice of the place the clock uses, applied or discarded as a whole. The
-// one instance lives for the whole run and keeps the rows' zone status in
-// the application object, where the clock reads the selected row's offset.
+// rules are the table's (places/Ortstabelle.h); the dialog hands it every
+// input and copies its texts into the widgets. The rows' zone status is the
+// application object's, where the clock reads the selected row's offset.
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "app/Anwendung.h"
 #include "app/Fenster.h"
+#include "places/Ortstabelle.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -26,10 +28,11 @@ class QSpinBox;
 
 namespace kel {
 
-class Orte : public QDialog, public Ortsfenster {
+class Orte : public QDialog, public Ortsfenster, private Ortsumgebung {
     Q_OBJECT
 public:
     explicit Orte(Anwendung& anwendung, QWidget* parent = nullptr);
+    ~Orte() override;
 
     // What the other windows ask of the dialog.
     void Ruecksetzen_Click() override;
@@ -50,8 +53,9 @@ public:
     void ok_Click();
 
     // The row whose option button was chosen last; applying makes it Ortsnummer.
-    int Ortswahl() const { return Ortswahl_; }
-    bool dezimal_anzeigen() const { return dezimal_anzeigen_; }
+    int Ortswahl() const { return m_.Ortswahl(); }
+    bool dezimal_anzeigen() const { return m_.dezimal_anzeigen(); }
+    const Ortstabelle& Tabelle() const { return m_; }
 
     // Row controls, i = 1..10.
     QRadioButton* Option1(int i) const { return zeile(i).option; }
@@ -105,28 +109,21 @@ private:
     void laden_wenn_noetig();
     // Before the dialog is shown: rows that do not fit the screen scroll.
     void Groesse_anpassen();
-
-    // Edits are pending: apply and reset possible, ok not.
-    void Aendern();
-    void sauber();
-    void Pointer_Change(int i);
-    void Option1_Click(int i);
-    // Sets row i's zone number; a change runs Pointer_Change.
+    // Copies the table's texts and the rows' zone status into the widgets.
+    void anzeigen();
+    // Sets row i's zone number, as the number box and the name list do.
     void Zonennummer_setzen(int i, long nummer);
-    // Row i's name, coordinates and zone number from the applied place list.
-    void Zeile_fuellen(int i);
-    // Row i's status labels from the zone status; a changed offset text
-    // counts as an edit.
-    void Zeile_anzeigen(int i);
     void Namen_abgewiesen();
+
+    void auswerten(int i) override;
+    std::string Systemzone() override;
+    void uebernommen() override;
 
     // Additions around the rows: the zone chosen by name, the default zone of
     // a new place, the side of Greenwich, and what a screen reader says.
     void Zonenwahl_einrichten(int i);
     void Zonenliste_fuellen();
     void Zonenwahl_anzeigen(int i);
-    void Name_geaendert(int i, const QString& neu);
-    void Laengenseiten_anzeigen();
     void Vorlesenamen_setzen();
 
     Anwendung& a_;
@@ -147,12 +144,9 @@ private:
     std::array<QComboBox*, 10> zonenwahl_{};
     std::array<QStringListModel*, 10> vorschlaege_{};
     std::array<QLabel*, 10> laengenseite_{};
-    std::array<QString, 10> namen_vorher_{};
     QLabel* laengenhinweis_ = nullptr;
 
-    int Ortswahl_ = 0;
-    bool dezimal_anzeigen_ = false;
-    bool geladen_ = false;
+    Ortstabelle m_;
 };
 
 } // namespace kel

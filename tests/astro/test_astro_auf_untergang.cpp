@@ -29,7 +29,7 @@ struct Lage { double d, a; };
 
 // Equatorial place of the body with the clock's obliquity.
 Lage lage(bool sonne, double jd) {
-    const double e = 23.439291 - 0.013004 * (jd - 2451545) / 36525;
+    const double e = Schiefe_linear(jd);
     const double l = sonne ? Sonnenlaenge(jd) : Mondlaenge(jd);
     const double b = sonne ? Sonnenbreite(jd) : Mondbreite(jd);
     const double d = Deklination(l, b, e);
@@ -195,8 +195,7 @@ TEST(AstroAufUntergang, HalbbogenAmRand) {
     int getroffen = 0;
     for (int tag = 0; tag < 40; ++tag) {
         const double jd0 = 2460100.5 + tag;
-        const double t = (jd0 - 2451545) / 36525;
-        const double e = 23.43929111 - t * (t * (0.00059 - 0.001813 * t) + 46.815) / 3600;
+        const double e = Schiefe_kubisch(jd0);
         const double j = 0.5 + jd0 - zone;
         const double d = kern::deklination(kern::sonnenlaenge(j), kern::sonnenbreite(j), e);
         auto k = [&](double p) { return (kern::sg(h0) - kern::sg(p) * kern::sg(d)) / (kern::cg(p) * kern::cg(d)); };

@@ -69,8 +69,7 @@ struct Abweichung { double wert, je_sekunde; };
 // day; far from the present it differs much from the clock's linear one.
 Abweichung abweichung(const std::string& ereignis, bool sonne, double laenge, double breite, double jd0, double J,
                       double h0) {
-    const double T = (jd0 - 2451545) / 36525;
-    const double e = 23.43929111 - T * (T * (0.00059 - 0.001813 * T) + 46.815) / 3600;
+    const double e = Schiefe_kubisch(jd0);
     auto ort = [&](double j, double& d, double& a) {
         const double l = sonne ? Sonnenlaenge(j) : Mondlaenge(j);
         const double b = sonne ? Sonnenbreite(j) : Mondbreite(j);

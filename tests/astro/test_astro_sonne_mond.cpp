@@ -76,7 +76,7 @@ TEST(AstroSonne, Zeitgleichung) {
     for (int jahr : {1950, 2000, 2024}) {
         for (const auto& f : faelle) {
             const double jd = jd_g(jahr, f.monat, f.tag, 0.5);
-            const double e = 23.439291 - 0.013004 * (jd - 2451545) / 36525;
+            const double e = Schiefe_linear(jd);
             const double l = Sonnenlaenge(jd), b = Sonnenbreite(jd);
             const double d = Deklination(l, b, e);
             const double a = Rektaszension(l, b, e, d);

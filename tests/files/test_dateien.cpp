@@ -202,14 +202,14 @@ TEST(Ortszeile, Zerlegen) {
         Ortsdaten ort; // as stored, German locale
     };
     const Fall faelle[] = {
-        {"Bern;-7.44;46.95;12", 8, true, {"Bern", "46,95", "-7,44", "1"}},
-        {"Bern;-7.44;46.95;12", 12, true, {"Bern", "46,95", "-7,44", "12"}},
-        {"Berlin; 13.4;52.5;2", 8, true, {"Berlin", "52,5", "13,4", "2"}},
-        {"Berlin;13°24';52°30';2", 8, true, {"Berlin", "52", "13", "2"}},
-        {";abc;;1", 8, true, {"", "0", "0", "1"}},
-        {"Null;0;0;0", 8, true, {"Null", "0", "0", "1"}},
-        {"Minus;0;0;-3", 8, true, {"Minus", "0", "0", "1"}},
-        {"Text; 0; 0; 3 ", 8, true, {"Text", "0", "0", " 3 "}},
+        {"Bern;-7.44;46.95;12", 8, true, {.Name = "Bern", .Breite = "46,95", .Laenge = "-7,44", .Zone = "1"}},
+        {"Bern;-7.44;46.95;12", 12, true, {.Name = "Bern", .Breite = "46,95", .Laenge = "-7,44", .Zone = "12"}},
+        {"Berlin; 13.4;52.5;2", 8, true, {.Name = "Berlin", .Breite = "52,5", .Laenge = "13,4", .Zone = "2"}},
+        {"Berlin;13°24';52°30';2", 8, true, {.Name = "Berlin", .Breite = "52", .Laenge = "13", .Zone = "2"}},
+        {";abc;;1", 8, true, {.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}},
+        {"Null;0;0;0", 8, true, {.Name = "Null", .Breite = "0", .Laenge = "0", .Zone = "1"}},
+        {"Minus;0;0;-3", 8, true, {.Name = "Minus", .Breite = "0", .Laenge = "0", .Zone = "1"}},
+        {"Text; 0; 0; 3 ", 8, true, {.Name = "Text", .Breite = "0", .Laenge = "0", .Zone = " 3 "}},
         {"Berlin;-13.4;52.5;x", 8, false, {}},
         {"Berlin;-13.4;52.5", 8, false, {}},
     };
@@ -223,7 +223,7 @@ TEST(Ortszeile, Zerlegen) {
     std::string zeile = "Paris;-2.35;48.86;3";
     Ortsdaten paris;
     ASSERT_TRUE(Ort_zerlegen(zeile, paris, 3, EN));
-    EXPECT_EQ(paris, (Ortsdaten{"Paris", "48.86", "-2.35", "3"}));
+    EXPECT_EQ(paris, (Ortsdaten{.Name = "Paris", .Breite = "48.86", .Laenge = "-2.35", .Zone = "3"}));
 }
 
 using DateiText = Ordner;

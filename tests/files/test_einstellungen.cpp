@@ -74,10 +74,10 @@ TEST_F(Einstellungsdatei, GuteDateiWirdUebernommen) {
     EXPECT_EQ(z_.Ortsnummer, 2); // the lower-case key later on is ignored
     EXPECT_EQ(z_.Ort(1).Breite, "51,4777777777778");
     // Fields of a place: name, latitude, longitude, zone.
-    EXPECT_EQ(z_.Ort(2), (Ortsdaten{"Bern", "46,95", "-7,44", "12"}));
+    EXPECT_EQ(z_.Ort(2), (Ortsdaten{.Name = "Bern", .Breite = "46,95", .Laenge = "-7,44", .Zone = "12"}));
     EXPECT_EQ(z_.Ort(3).Zone, "1"); // only 12 zones
-    EXPECT_EQ(z_.Ort(4), (Ortsdaten{" x", "0", "13", "3"}));
-    EXPECT_EQ(z_.Ort(5), (Ortsdaten{"", "0", "0", "1"}));
+    EXPECT_EQ(z_.Ort(4), (Ortsdaten{.Name = " x", .Breite = "0", .Laenge = "13", .Zone = "3"}));
+    EXPECT_EQ(z_.Ort(5), (Ortsdaten{.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}));
     EXPECT_EQ(z_.Zeitpunkt(3), (Zeitpunktdaten{2451545, "Mittag", 'G'}));
     EXPECT_EQ(z_.Zeitpunkt(4), (Zeitpunktdaten{JD_KLEINSTER, "früh", 'J'}));
     // A name with ";" splits: the kind comes from the rest of the name.

@@ -86,8 +86,10 @@ Einstellungsdaten voller_Zustand(const Gebietsschema& g) {
     const char* namen[] = {"Greenwich", "Zürich = ZH", "  Sankt Gallen ", "€uro", "Ærø",
                            "a=b=c",     "Ĳssel?",      "x",               "Ölbad", "ende "};
     for (std::size_t i = 0; i < 10; ++i)
-        d.Ortsliste[i] = {namen[i], Gebietszahl_Text(koordinaten[i][0], g), Gebietszahl_Text(koordinaten[i][1], g),
-                          std::to_string(i * 40 + 1)};
+        d.Ortsliste[i] = {.Name = namen[i],
+                          .Breite = Gebietszahl_Text(koordinaten[i][0], g),
+                          .Laenge = Gebietszahl_Text(koordinaten[i][1], g),
+                          .Zone = std::to_string(i * 40 + 1)};
     d.Ortsliste[6].Name = "Ijssel?"; // "Ĳ" is outside the code page; kept out of the round trip
     const Zeitpunktdaten zp[] = {
         {0, "", 0},
@@ -125,8 +127,9 @@ TEST_F(Schreiben, GoldeneBytes) {
     d.Mondphasendarstellung = "Fläche";
     d.Ortsnummer = 4;
     d.Ortsliste[0] = Standardort(DE);
-    d.Ortsliste[1] = {"", "0", "0", "1"};   // a free row as the places dialog leaves it
-    d.Ortsliste[3] = {"Berlin", "52,5", "-13,4", "7"};
+    // A free row as the places dialog leaves it.
+    d.Ortsliste[1] = {.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"};
+    d.Ortsliste[3] = {.Name = "Berlin", .Breite = "52,5", .Laenge = "-13,4", .Zone = "7"};
     // Ortsliste[2] stays all empty, as before the dialog ever applied: the
     // zone must still be a number, or the next start rejects the file.
     d.Zeitpunkte[1] = {2451545, "Mittag", 'G'};
@@ -154,7 +157,7 @@ TEST_F(Schreiben, GoldeneBytes) {
     Einstellungsdaten zurueck;
     EXPECT_TRUE(zuruecklesen(zurueck, DE)) << (meldungen_.liste.empty() ? "" : meldungen_.liste[0].second);
     EXPECT_EQ(zurueck.Zeitpunkte[0], (Zeitpunktdaten{0, "", 0}));
-    EXPECT_EQ(zurueck.Ortsliste[2], (Ortsdaten{"", "0", "0", "1"}));
+    EXPECT_EQ(zurueck.Ortsliste[2], (Ortsdaten{.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}));
 }
 
 // Written and read back under the German and the C locale value, and once more
@@ -214,7 +217,7 @@ TEST_F(Schreiben, LetzteSchutzstufeFuerNamen) {
     };
     for (const auto& f : faelle) {
         Einstellungsdaten d;
-        d.Ortsliste[0] = {f.name, "1", "2", "1"};
+        d.Ortsliste[0] = {.Name = f.name, .Breite = "1", .Laenge = "2", .Zone = "1"};
         d.Zeitpunkte[0] = {2451545, f.name, 'G'};
         const auto e = Einstellungen_schreiben(ordner_, d, DE);
         ASSERT_TRUE(e.ok) << e.grund;
@@ -371,7 +374,7 @@ TEST_F(Schreiben, ErsterStartSpeichernUndNeustart) {
     EXPECT_EQ(meldungen_.liste[0].second, "Die Datei fehlt. Das Programm startet mit seinen Standardwerten.");
     EXPECT_FALSE(s.einstellungen_fehlerhaft);
 
-    z.Ortsliste[1] = {"Köln", "50,9375", "-6,9603", "150"};
+    z.Ortsliste[1] = {.Name = "Köln", .Breite = "50,9375", .Laenge = "-6,9603", .Zone = "150"};
     z.Ortsnummer = 2;
     z.Winkeldarstellung = "dezimal";
     z.Kalenderdarstellung = "julianisch";
@@ -389,7 +392,7 @@ TEST_F(Schreiben, ErsterStartSpeichernUndNeustart) {
     EXPECT_EQ(s.position.links, 1500);
     EXPECT_EQ(s.position.oben, 900);
     // Free rows come back as the places dialog writes them into the list.
-    for (std::size_t i = 2; i < 10; ++i) z.Ortsliste[i] = {"", "0", "0", "1"};
+    for (std::size_t i = 2; i < 10; ++i) z.Ortsliste[i] = {.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"};
     vergleichen(Einstellungen_aus(neu), Einstellungen_aus(z), "Neustart");
     EXPECT_EQ(neu.Zeitzonen.size(), z.Zeitzonen.size());
 }

@@ -213,8 +213,8 @@ TEST_F(OrteTest, ZonenwahlNullWirdEins) {
 
 TEST_F(OrteTest, GeleerterGewaehlterOrtGibtDieWahlAnDenErstenBenannten) {
     z().Ort(1) = {};
-    z().Ort(2) = {"Bern", "46,95", "-7,44", "1"};
-    z().Ort(3) = {"Wien", "48,2", "-16,37", std::to_string(BERLIN)};
+    z().Ort(2) = {.Name = "Bern", .Breite = "46,95", .Laenge = "-7,44", .Zone = "1"};
+    z().Ort(3) = {.Name = "Wien", .Breite = "48,2", .Laenge = "-16,37", .Zone = std::to_string(BERLIN)};
     z().Ortsnummer = 3;
     starten();
     oeffnen();
@@ -226,18 +226,19 @@ TEST_F(OrteTest, GeleerterGewaehlterOrtGibtDieWahlAnDenErstenBenannten) {
     EXPECT_TRUE(d_->Option1(2)->isChecked());
     // The emptied row is stored as it stood, then its coordinates are
     // cleared and its zone goes back to 1: the next apply stores that.
-    EXPECT_EQ(z().Ort(3), (Ortsdaten{"", "48,2", "-16,37", std::to_string(BERLIN)}));
+    EXPECT_EQ(z().Ort(3),
+              (Ortsdaten{.Name = "", .Breite = "48,2", .Laenge = "-16,37", .Zone = std::to_string(BERLIN)}));
     EXPECT_EQ(d_->Pointer(3)->value(), 1);
     EXPECT_EQ(d_->Ortslaenge(3)->text(), "");
     EXPECT_TRUE(sauber());
     // The clock followed at once.
     EXPECT_EQ(uhr_.felder.Ortsbezeichnung, "Bern");
     d_->Uebernehmen_Click();
-    EXPECT_EQ(z().Ort(3), (Ortsdaten{"", "0", "0", "1"}));
+    EXPECT_EQ(z().Ort(3), (Ortsdaten{.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}));
 }
 
 TEST_F(OrteTest, AlleOrteGeleertGibtGreenwich) {
-    z().Ort(2) = {"Bern", "46,95", "-7,44", "1"};
+    z().Ort(2) = {.Name = "Bern", .Breite = "46,95", .Laenge = "-7,44", .Zone = "1"};
     z().Ortsnummer = 2;
     starten();
     oeffnen();
@@ -245,8 +246,8 @@ TEST_F(OrteTest, AlleOrteGeleertGibtGreenwich) {
     d_->Ortsname(2)->clear();
     d_->Uebernehmen_Click();
     EXPECT_EQ(z().Ortsnummer, 1);
-    EXPECT_EQ(z().Ort(1), (Ortsdaten{"Greenwich", "51,4777777777778", "0", "1"}));
-    EXPECT_EQ(z().Ort(2), (Ortsdaten{"", "0", "0", "1"}));
+    EXPECT_EQ(z().Ort(1), (Ortsdaten{.Name = "Greenwich", .Breite = "51,4777777777778", .Laenge = "0", .Zone = "1"}));
+    EXPECT_EQ(z().Ort(2), (Ortsdaten{.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}));
     EXPECT_TRUE(d_->Option1(1)->isChecked());
     EXPECT_EQ(d_->Ortsname(1)->text(), "Greenwich");
     EXPECT_EQ(d_->Ortsbreite(1)->text(), "51,477778°"); // opened in decimal notation
@@ -421,7 +422,7 @@ TEST_F(OrteTest, NamenNehmenNurSpeicherbareZeichen) {
     EXPECT_FALSE(d_->Hinweis()->isVisibleTo(d_.get()));
 
     name->clear();
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("Zü\r\nrich;Ω€😀 Süd"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Zü\r\nrich;\tΩ€😀 Süd"));
     name->paste();
     EXPECT_EQ(s(name->text()), "Zürich€ Süd");
     EXPECT_TRUE(d_->Hinweis()->isVisibleTo(d_.get()));
@@ -458,7 +459,8 @@ TEST_F(OrteTest, BadToelzInMitteleuropa) {
     EXPECT_FALSE(d_->isVisible());
     EXPECT_EQ(z().Ortsnummer, 2);
     // The second apply read the coordinates back from their decimal text.
-    EXPECT_EQ(z().Ort(2), (Ortsdaten{"Bad Tölz", "47,766667", "-11,55", std::to_string(BERLIN)}));
+    EXPECT_EQ(z().Ort(2),
+              (Ortsdaten{.Name = "Bad Tölz", .Breite = "47,766667", .Laenge = "-11,55", .Zone = std::to_string(BERLIN)}));
     EXPECT_EQ(d_->Zeitzonenname(2)->text(), "MEZ");
     EXPECT_EQ(uhr_.felder.Ortsbezeichnung, "Bad Tölz");
     EXPECT_DOUBLE_EQ(z().Zonenoffset, 1.0 / 24);
@@ -471,8 +473,11 @@ TEST_F(OrteTest, BadToelzInMitteleuropa) {
 // folder the dialog is also written there as a picture, for a look at other
 // scale factors (QT_SCALE_FACTOR, QT_FONT_DPI).
 TEST_F(OrteTest, NichtsWirdAbgeschnitten) {
-    z().Ort(2) = {"Bad Tölz", "47,7666666666667", "-11,55", std::to_string(BERLIN)};
-    z().Ort(3) = {"Sehr weit im Südwesten", "-45,9999", "179,9999", "1"};
+    z().Ort(2) = {.Name = "Bad Tölz",
+                  .Breite = "47,7666666666667",
+                  .Laenge = "-11,55",
+                  .Zone = std::to_string(BERLIN)};
+    z().Ort(3) = {.Name = "Sehr weit im Südwesten", .Breite = "-45,9999", .Laenge = "179,9999", .Zone = "1"};
     starten();
     oeffnen();
     d_->Ortslaenge(3)->setText("-179°59'59''59'''");

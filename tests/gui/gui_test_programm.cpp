@@ -77,7 +77,7 @@ TEST_F(ProgrammTest, SpeichernUndNeustartBringenAllesZurueck) {
         ASSERT_EQ(meldungen_.liste.size(), 1u);
         EXPECT_EQ(meldungen_.liste[0].first, "Fehler beim Lesen der Datei Kelvara.ini");
         Anwendungszustand& z = p->anwendung.zustand;
-        z.Ort(2) = {"Bad Tölz", "47,7666666666667", "-11,55", "209"};
+        z.Ort(2) = {.Name = "Bad Tölz", .Breite = "47,7666666666667", .Laenge = "-11,55", .Zone = "209"};
         z.Ortsnummer = 2;
         z.Zeitpunkt(4) = {2451545.25, "Jahrtausend", 'J'};
         p->anzeige().Menuepunkt("dezimal")->trigger();
@@ -111,7 +111,7 @@ TEST_F(ProgrammTest, BeendenOhneSpeichernLaesstDieDateiInRuhe) {
     for (const char* weg : {"beenden", "schliessen"}) {
         schreiben("Kelvara.ini", alt);
         auto p = starten();
-        p->anwendung.zustand.Ort(3) = {"Neu", "1", "2", "1"};
+        p->anwendung.zustand.Ort(3) = {.Name = "Neu", .Breite = "1", .Laenge = "2", .Zone = "1"};
         p->anzeige().Menuepunkt("sexagesimal")->trigger();
         if (std::string(weg) == "beenden")
             p->anzeige().Menuepunkt("beenden")->trigger();

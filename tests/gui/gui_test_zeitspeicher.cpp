@@ -137,13 +137,12 @@ TEST_F(ZeitspeicherTest, LaedtDenZeitpunktUndZeigtIhnImHauptfenster) {
 TEST_F(ZeitspeicherTest, NummernfeldNormalisiertUndLaedt) {
     for (int n = 1; n <= 9; ++n) slot(n) = {2451545.0 + n, "Nr" + std::to_string(n), 'G'};
     dlg_->laden(5);
+    // The field's rules are the model's (test_zeitspeichermodell.cpp); here
+    // typed text and Return reach them and the widgets show the outcome.
     const struct {
         const char* getippt;
         const char* steht;
-    } faelle[] = {
-        {"abc", "2"}, {"7", "7"}, {"", "2"}, {"0", "1"}, {"12", "9"}, {"nan", "2"},
-        {"4", "4"},   {"inf", "2"}, {" 6 ", "6"}, {"-3", "1"}, {"8,9", "8"},
-    };
+    } faelle[] = {{"abc", "2"}, {"7", "7"}, {"12", "9"}};
     for (const auto& f : faelle) {
         tippen(feld(9), QString::fromUtf8(f.getippt));
         const int n = QString(f.steht).toInt();
@@ -162,18 +161,13 @@ TEST_F(ZeitspeicherTest, DatumsfelderNormalisierenUndTragen) {
         const char* getippt;
         const char* datum;
     } faelle[] = {
-        {0, "abc", "1.4.2005 10:20:30"},      // letters: minimum + 1
-        {0, "", "1.4.2005 10:20:30"},
-        {3, "x", "15.4.2005 0:20:30"},
-        {2, "99999", "15.4.32766 10:20:30"},  // the field's maximum
-        {2, "nan", "15.4.-32766 10:20:30"},
+        // One case per field; the whole table is the model's.
         {0, "31", "1.5.2005 10:20:30"},       // 31 April is 1 May
         {1, "13", "15.1.2006 10:20:30"},      // month 13 is January of the next year
-        {1, "0", "15.12.2004 10:20:30"},
+        {2, "99999", "15.4.32766 10:20:30"},  // the field's maximum
+        {3, "-1", "14.4.2005 23:20:30"},
         {4, "1,5", "15.4.2005 10:1:30"},      // the locale's decimal comma, then floor
         {5, "60", "15.4.2005 10:21:0"},
-        {3, "-1", "14.4.2005 23:20:30"},
-        {2, "-44", "15.4.-44 10:20:30"},
     };
     for (const auto& f : faelle) {
         slot(1) = {start, "x", 'G'};
@@ -269,12 +263,11 @@ TEST_F(ZeitspeicherTest, JulianischesDatumMitReturnOhneKnopf) {
     EXPECT_EQ(dlg_->Julianisches_Datum()->text(), "2451545,000000");
     EXPECT_DOUBLE_EQ(slot(4).JD, 2451545.00000007);
 
-    // Not a number, "nan" included: the stored instant comes back.
-    for (const char* text : {"heute", "nan", "-inf", "2451545.5"}) {
-        tippen(dlg_->Julianisches_Datum(), text);
-        EXPECT_DOUBLE_EQ(slot(4).JD, 2451545.00000014) << text;
-        slot(4).JD = 2451545.00000007;
-    }
+    // Not a number: the stored instant comes back (the other such texts are
+    // the model's cases).
+    tippen(dlg_->Julianisches_Datum(), "heute");
+    EXPECT_DOUBLE_EQ(slot(4).JD, 2451545.00000014);
+    EXPECT_EQ(dlg_->Julianisches_Datum()->text(), "2451545,000000");
     // Return in the name field or a number field presses no button either.
     QTest::keyClick(dlg_->Zeitspeichername(), Qt::Key_Return);
     QTest::keyClick(feld(0), Qt::Key_Return);
@@ -338,9 +331,7 @@ TEST_F(ZeitspeicherTest, MondfelderBenennenNurDenMonat) {
         const char* steht;
         const char* name;
     } faelle[] = {
-        {7, "13", "13", "Addaru arku"}, {7, "14", "14", ""}, {7, "0", "0", ""},       {7, "1", "1", "Nisannu"},
-        {7, "99", "14", ""},            {7, "x", "1", "Nisannu"}, {6, "40", "31", "Nisannu"},
-        {8, "abc", "-32766", "Nisannu"},
+        {7, "14", "14", ""}, {7, "x", "1", "Nisannu"}, {6, "40", "31", "Nisannu"}, {8, "abc", "-32766", "Nisannu"},
     };
     for (const auto& f : faelle) {
         tippen(feld(f.i), f.getippt);
@@ -448,10 +439,10 @@ TEST_F(ZeitspeicherTest, NameNimmtNurSpeicherbareZeichen) {
     EXPECT_FALSE(dlg_->Namenshinweis()->isVisible());
     dlg_->laden(7);
 
-    // Pasted text loses its line breaks and what Windows-1252 lacks; "€" and
-    // umlauts stay.
+    // Pasted text loses its line breaks, tabs and what Windows-1252 lacks;
+    // "€" and umlauts stay.
     name->selectAll();
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("Zeile1\r\nÄrger 5€ ✓ 𝄞"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Zeile1\r\n\tÄrger 5€ ✓ 𝄞"));
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(slot(7).Name, "Zeile1Ärger 5€  ");
     EXPECT_TRUE(dlg_->Namenshinweis()->isVisible());

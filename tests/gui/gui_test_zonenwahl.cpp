@@ -38,7 +38,8 @@ protected:
         tz_gesetzt_ = qEnvironmentVariableIsSet("TZ");
         p_ = std::make_unique<Programm>([] { return 2453502.25; }, &meldungen_);
         p_->starten();
-        p_->anwendung.zustand.Ort(2) = {"Bad Toelz", "47,7666666666667", "-11,55", "1"};
+        p_->anwendung.zustand.Ort(2) =
+            {.Name = "Bad Toelz", .Breite = "47,7666666666667", .Laenge = "-11,55", .Zone = "1"};
         for (QWidget* w : p_->fenster())
             if (auto* o = qobject_cast<Orte*>(w)) d_ = o;
         ASSERT_NE(d_, nullptr);

@@ -23,63 +23,21 @@
 #include "app/Lesbarkeit.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Pfeiltasten.h"
-#include "app/text/Ganzzahl.h"
 #include "app/text/Muster.h"
 #include "app/text/Namen.h"
 #include "calendar/Kalender.h"
-#include "calendar/Ostern.h"
 #include "files/Einstellungen.h"
-#include "files/Textdatei.h"
-#include "timememory/Zeitschritt.h"
+#include "app/text/Namenszeichen.h"
 #include "app/gui/Bildschirm.h"
 
 namespace kel {
 
 namespace {
 
-// The number fields: their arrows' range and the text they hold until the
-// dialog is first opened. The date and time ranges reach one step beyond the
-// valid values, so that a click carries into the neighbouring day, month or
-// year.
-struct Bereich {
-    int min, max;
-    const char* text;
-};
-constexpr Bereich BEREICH[10] = {
-    {0, 32, "31"},          // day
-    {0, 13, "12"},          // month
-    {-32767, 32766, "9999"}, // year
-    {-1, 24, "23"},         // hour (UT)
-    {-1, 60, "59"},         // minute
-    {-1, 60, "59"},         // second
-    {0, 31, "30"},          // lunar day
-    {0, 14, "13"},          // lunar month
-    {-32767, 32766, "9999"}, // lunar year
-    {1, 9, "12"},           // number of the stored instant
-};
-
-// About 6 ms added to an entered time, so that taking the instant apart again
-// gives back the whole seconds that were entered.
-constexpr double EINGABE_ZUGABE = 0.00000007;
-
 const QColor GRUEN(128, 255, 128);
 
 // How long the hint about refused characters in the name stays.
 constexpr int HINWEISDAUER_MS = 5000;
-
-// Sets a flag for the lifetime of the guard and restores what it was, so
-// that a nested writer does not release the outer one's lock.
-class Sperrwache {
-public:
-    explicit Sperrwache(bool& sperre) : sperre_(sperre), vorher_(sperre) { sperre_ = true; }
-    ~Sperrwache() { sperre_ = vorher_; }
-    Sperrwache(const Sperrwache&) = delete;
-    Sperrwache& operator=(const Sperrwache&) = delete;
-
-private:
-    bool& sperre_;
-    bool vorher_;
-};
 
 // The "zurück" picture: a hooked arrow turning back to the left, drawn to
 // whatever size and scale the button asks for.
@@ -149,19 +107,13 @@ private:
     std::function<void()> abgelehnt_;
 };
 
-bool in_windows1252(char32_t zeichen) {
-    if (zeichen == U'?') return true;
-    const QByteArray utf8 = QString::fromUcs4(&zeichen, 1).toUtf8();
-    return UTF8_nach_Windows1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))) != "?";
-}
-
 } // namespace
 
 bool Zeitspeichername_zulaessig(const QString& name, QString* bereinigt) {
     bool zulaessig = true;
     QString rein;
     for (const char32_t c : name.toUcs4()) {
-        if (c == U';' || c == U'\r' || c == U'\n' || !in_windows1252(c)) {
+        if (!im_Namen_zulaessig(c)) {
             zulaessig = false;
             continue;
         }
@@ -172,7 +124,9 @@ bool Zeitspeichername_zulaessig(const QString& name, QString* bereinigt) {
 }
 
 Zeitspeicher::Zeitspeicher(Anwendung& anwendung, QWidget* parent, std::function<double()> uhr)
-    : QDialog(parent), a_(anwendung), z_(anwendung.zustand), uhr_(std::move(uhr)) {
+    : QDialog(parent), a_(anwendung), z_(anwendung.zustand), uhr_(std::move(uhr)),
+      m_(z_.Zeitpunkte, z_.Kalenderart, z_.gregorianisch_gilt, z_.gebiet) {
+    m_.beobachten(this);
     if (!uhr_) {
         uhr_ = [] { return Systemzeit_JD(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0); };
     }
@@ -181,6 +135,15 @@ Zeitspeicher::Zeitspeicher(Anwendung& anwendung, QWidget* parent, std::function<
     setWindowTitle(QString::fromUtf8("Zeitspeicher ändern"));
     setModal(true);
     aufbauen();
+}
+
+Zeitspeicher::~Zeitspeicher() {
+    // The widgets outlive the model (they go with the base class): no focus
+    // change or signal of theirs may reach it any more.
+    for (QObject* kind : findChildren<QObject*>()) {
+        kind->removeEventFilter(this);
+        QObject::disconnect(kind, nullptr, this, nullptr);
+    }
 }
 
 void Zeitspeicher::aufbauen() {
@@ -204,7 +167,8 @@ void Zeitspeicher::aufbauen() {
     };
     // A number field with its arrow pair at its right.
     auto zahlfeld = [&](QWidget* eltern, int i, int l, int o, int b, const QString& name) {
-        auto* feld = new QLineEdit(QString::fromUtf8(BEREICH[i].text), eltern);
+        const Zeitfeld f = static_cast<Zeitfeld>(i);
+        auto* feld = new QLineEdit(QString::fromStdString(m_.text(f)), eltern);
         feld->setObjectName(QString("Daten(%1)").arg(i));
         feld->setAlignment(Qt::AlignCenter);
         feld->setGeometry(g(l, o, b, 300));
@@ -216,9 +180,9 @@ void Zeitspeicher::aufbauen() {
         pfeile->setFocusPolicy(Qt::NoFocus); // the field takes the arrow keys
         pfeile->setAccessibleName(name);
         connect(pfeile, &Pfeiltasten::schritt, this, [this, i](bool hoch) { UpDown1_Schritt(i, hoch); });
+        connect(feld, &QLineEdit::textChanged, this, [this, f](const QString& t) { m_.tippen(f, t.toStdString()); });
         daten_.at(static_cast<std::size_t>(i)) = feld;
         pfeile_.at(static_cast<std::size_t>(i)) = pfeile;
-        festgelegt_.at(static_cast<std::size_t>(i)) = feld->text();
     };
     auto kasten = [&](QWidget* eltern, const char* name, const char* text, QRect ort) {
         auto* w = new QLabel(QString::fromUtf8(text), eltern);
@@ -237,7 +201,10 @@ void Zeitspeicher::aufbauen() {
     name_->setAccessibleName(QStringLiteral("Bezeichnung"));
     name_->setGeometry(g(840, 255, 3375, 300));
     name_->setValidator(new Namenspruefer([this] { name_abgelehnt(); }, name_));
-    connect(name_, &QLineEdit::textChanged, this, [this] { Zeitspeichername_Change(); });
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        m_.Zeitspeichername_Change(t.toStdString());
+        anzeigen();
+    });
     namenshinweis_ = new QLabel(QString::fromUtf8("Nicht speicherbares Zeichen entfernt"), f2);
     namenshinweis_->setObjectName("Namenshinweis");
     namenshinweis_->setToolTip(QString::fromUtf8(
@@ -273,7 +240,9 @@ void Zeitspeicher::aufbauen() {
     }
     kalendertyp_[2]->setChecked(true);
     connect(kalendergruppe_, &QButtonGroup::idToggled, this, [this](int i, bool an) {
-        if (an) Kalendertyp_Click(i);
+        if (!an) return;
+        m_.Kalendertyp_Click(i);
+        anzeigen();
     });
 
     // Julian day and weekday.
@@ -285,6 +254,8 @@ void Zeitspeicher::aufbauen() {
     julianisches_datum_->setAlignment(Qt::AlignCenter);
     julianisches_datum_->setGeometry(g(105, 255, 1695, 300));
     julianisches_datum_->installEventFilter(this);
+    connect(julianisches_datum_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_.JD_tippen(t.toStdString()); });
     pruefergebnis_ = kasten(f1, "Prüfergebnis", "", g(105, 660, 1695, 300));
 
     // Lunar date: free inputs that only name the month.
@@ -352,151 +323,76 @@ void Zeitspeicher::bearbeiten(int n) {
 }
 
 void Zeitspeicher::laden(int n) {
-    if (n < 1 || n > 9) return;
-    const QString text = QString::number(n);
-    if (daten_[9]->text() != text || festgelegt_[9] != text) {
-        Daten_setzen(9, text);
-    } else if (!gezeigt_ || *gezeigt_ != z_.Zeitpunkt(n)) {
-        // The same number changes no text; the instant was stepped meanwhile.
-        Sperrwache wache(sperre_);
-        zeitpunkt_laden(n);
-        Felder_aktualisieren();
-    }
+    m_.laden(n);
+    anzeigen();
 }
 
 void Zeitspeicher::done(int r) {
-    alle_festlegen();
-    if (const int n = nummer()) gezeigt_ = z_.Zeitpunkt(n);
+    m_.schliessen();
+    anzeigen();
     QDialog::done(r);
 }
 
-std::optional<double> Zeitspeicher::zahl_lesen(const QString& text) const {
-    bool ok = false;
-    const double x = Gebietszahl_Wert(text.toStdString(), z_.gebiet, &ok);
-    // "nan" and "inf" are no numbers here: NaN would pass every range check.
-    if (!ok || !std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
-int Zeitspeicher::wert(int i) const {
-    const Bereich& b = BEREICH[i];
-    const auto x = zahl_lesen(festgelegt_.at(static_cast<std::size_t>(i)));
-    if (!x) return 0;
-    return Ganzzahl<int>(std::clamp(std::floor(*x), static_cast<double>(b.min), static_cast<double>(b.max)), b.min);
-}
-
-int Zeitspeicher::nummer() const {
-    const auto x = zahl_lesen(festgelegt_[9]);
-    if (!x || *x != std::floor(*x) || *x < 1 || *x > 9) return 0;
-    return Ganzzahl<int>(*x, 0);
-}
-
 void Zeitspeicher::Daten_setzen(int i, const QString& text) {
-    QLineEdit* feld = Daten(i);
-    auto& fest = festgelegt_.at(static_cast<std::size_t>(i));
-    if (feld->text() == text && fest == text) return;
-    feld->setText(text);
-    fest = text;
-    Daten_Change(i);
-}
-
-void Zeitspeicher::festlegen(int i) {
-    if (Daten(i)->text() == festgelegt_.at(static_cast<std::size_t>(i))) return;
-    festgelegt_.at(static_cast<std::size_t>(i)) = Daten(i)->text();
-    Daten_Change(i);
-}
-
-void Zeitspeicher::alle_festlegen() {
-    for (int i = 0; i < 10; ++i) festlegen(i);
+    m_.setzen(static_cast<Zeitfeld>(i), text.toStdString());
+    anzeigen();
 }
 
 void Zeitspeicher::UpDown1_Schritt(int i, bool hoch) {
-    // Whatever is typed counts first, the step goes from there.
-    alle_festlegen();
-    const Bereich& b = BEREICH[i];
-    const auto x = zahl_lesen(Daten(i)->text());
-    if (!x) return;
-    const double v = std::clamp(std::floor(*x) + (hoch ? 1 : -1), static_cast<double>(b.min), static_cast<double>(b.max));
-    Daten_setzen(i, QString::number(Ganzzahl<int>(v, b.min)));
+    m_.schritt(static_cast<Zeitfeld>(i), hoch);
+    anzeigen();
 }
 
-void Zeitspeicher::Daten_Change(int i) {
-    if (sperre_) return;
-    Sperrwache wache(sperre_);
-
-    const Bereich& b = BEREICH[i];
-    const double x = zahl_lesen(Daten(i)->text()).value_or(b.min + 1);
-    const int v = Ganzzahl<int>(std::clamp(std::floor(x), static_cast<double>(b.min), static_cast<double>(b.max)), b.min);
-    const QString text = QString::number(v);
-    Daten(i)->setText(text);
-    festgelegt_.at(static_cast<std::size_t>(i)) = text;
-
-    if (i == 9) {
-        // Another stored instant chosen.
-        zeitpunkt_laden(v);
-    } else if (i <= 5) {
-        const int n = nummer();
-        if (n == 0) return;
-        // The date is read in the calendar in force before this edit.
-        speicher_jd_ = JD_begrenzen(JD_aus_Datum(wert(2), wert(1), wert(0), Uhrzeit_lesen(), z_.gregorianisch_gilt));
-        z_.Zeitpunkt(n).JD = speicher_jd_;
-    } else {
-        // The lunar fields are free inputs: they only name the month and
-        // leave the instant alone.
-        mondmonatsname_->setText(QString::fromStdString(Mondmonat_Name(wert(7))));
-        return;
+void Zeitspeicher::anzeigen() {
+    auto feld = [](QLineEdit* w, const std::string& text) {
+        const QString t = QString::fromStdString(text);
+        if (w->text() != t) w->setText(t);
+    };
+    auto schild = [](QLabel* w, const QString& t) {
+        if (w->text() != t) w->setText(t);
+    };
+    for (int i = 0; i < ZEITFELDANZAHL; ++i) feld(Daten(i), m_.text(static_cast<Zeitfeld>(i)));
+    feld(julianisches_datum_, m_.JD_Text());
+    feld(name_, m_.Name());
+    schild(mondmonatsname_, QString::fromStdString(m_.Mondmonatsname()));
+    schild(pruefergebnis_, QString::fromStdString(m_.Wochentag()));
+    if (m_.Jahresbezeichnung() != Jahresart::keine) {
+        schild(Bezeichnung(2), m_.Jahresbezeichnung() == Jahresart::Gemeinjahr ? jahr_->text() : schaltjahr_->text());
     }
-    Felder_aktualisieren();
+    const int k = m_.Kalendertyp();
+    if (k >= 0) {
+        kalendertyp_.at(static_cast<std::size_t>(k))->setChecked(true);
+    } else if (kalendergruppe_->checkedId() != -1) {
+        // A kind that was never set: no button on, which an exclusive group forbids.
+        kalendergruppe_->setExclusive(false);
+        for (auto* b : kalendertyp_) b->setChecked(false);
+        kalendergruppe_->setExclusive(true);
+    }
 }
 
-void Zeitspeicher::zeitpunkt_laden(int v) {
-    const Zeitpunktdaten& zp = z_.Zeitpunkt(v);
+void Zeitspeicher::gewaehlt(int n) {
     hinweiszeit_->stop();
     namenshinweis_->hide();
-    name_setzen(QString::fromStdString(zp.Name));
-    speicher_jd_ = z_.Zeitpunkt(v).JD;
-    z_.Kalenderart = z_.Zeitpunkt(v).Kalender;
-    kalendertyp_waehlen(z_.Kalenderart);
-    if (Hauptfenster* h = a_.fenster.haupt) h->Option1_waehlen(v);
+    if (Hauptfenster* h = a_.fenster.haupt) h->Option1_waehlen(n);
 }
 
-double Zeitspeicher::Uhrzeit_lesen() const {
-    return (3600.0 * wert(3) + 60.0 * wert(4) + wert(5)) / 86400 + EINGABE_ZUGABE;
-}
-
-void Zeitspeicher::Felder_aktualisieren() {
-    z_.gregorianisch_gilt = Kalender_setzen(speicher_jd_, z_.Kalenderart, z_.gregorianisch_gilt);
-    kalender_markieren();
-    const Zeitfelder t = Zeitfelder_aus_JD(speicher_jd_, z_.gregorianisch_gilt);
-    const int jahr = t.datum.jahr;
-    {
-        Sperrwache wache(sperre_);
-        Daten_setzen(3, QString::number(t.stunde));
-        Daten_setzen(4, QString::number(t.minute));
-        Daten_setzen(5, QString::number(t.sekunde));
-        Daten_setzen(0, QString::number(t.datum.tag));
-        Daten_setzen(1, QString::number(t.datum.monat));
-        Daten_setzen(2, QString::number(jahr));
-        mondmonatsname_->setText(QString::fromStdString(Mondmonat_Name(wert(7))));
-    }
-    const Gebietsschema& g = z_.gebiet;
-    julianisches_datum_->setText(QString::fromStdString(Format_Zahl(speicher_jd_, "0.000000", g)));
-    const bool gleich = Wochentag(JD_aus_Datum(jahr, 1, 1, 0, z_.gregorianisch_gilt)) ==
-                        Wochentag(JD_aus_Datum(jahr, 12, 31, 0, z_.gregorianisch_gilt));
-    Bezeichnung(2)->setText(gleich ? jahr_->text() : schaltjahr_->text());
-    // The weekday of the date shown, taken apart with the same headroom.
-    pruefergebnis_->setText(QString::fromStdString(Format_Datum(t.datum.wochentag, "dddd", g)));
+void Zeitspeicher::geaendert() {
+    kalender_markieren(z_.gregorianisch_gilt);
     if (Hauptfenster* h = a_.fenster.haupt) {
         h->Zeitspeicher_setzen();
         h->update();
     }
 }
 
-void Zeitspeicher::kalender_markieren() {
+void Zeitspeicher::benannt(const std::string& name) {
+    if (Hauptfenster* h = a_.fenster.haupt) h->Speichername_setzen(name);
+}
+
+void Zeitspeicher::kalender_markieren(bool gregorianisch) {
     // The green button tells which calendar is in force; with "Automatisch"
     // chosen it tells which one applies at the instant.
-    QRadioButton* gilt = kalendertyp_[z_.gregorianisch_gilt ? 1 : 0];
-    QRadioButton* andere = kalendertyp_[z_.gregorianisch_gilt ? 0 : 1];
+    QRadioButton* gilt = kalendertyp_[gregorianisch ? 1 : 0];
+    QRadioButton* andere = kalendertyp_[gregorianisch ? 0 : 1];
     // The light green needs dark text, also where the palette writes light on dark.
     QPalette p = gilt->palette();
     p.setColor(gilt->backgroundRole(), GRUEN);
@@ -509,54 +405,9 @@ void Zeitspeicher::kalender_markieren() {
     andere->setPalette(q);
 }
 
-void Zeitspeicher::kalendertyp_waehlen(unsigned char art) {
-    int i = -1;
-    if (art == KALENDER_AUTOMATISCH) i = 2;
-    if (art == KALENDER_GREGORIANISCH) i = 1;
-    if (art == KALENDER_JULIANISCH) i = 0;
-    if (i >= 0) {
-        kalendertyp_.at(static_cast<std::size_t>(i))->setChecked(true);
-        return;
-    }
-    // A kind that was never set: no button on, which an exclusive group forbids.
-    kalendergruppe_->setExclusive(false);
-    for (auto* k : kalendertyp_) k->setChecked(false);
-    kalendergruppe_->setExclusive(true);
-}
-
-void Zeitspeicher::Julianisches_Datum_KeyPress(int& taste) {
-    if (taste != 13) return;
-    taste = 0;
-    const int n = nummer();
-    if (n == 0) return;
-    auto x = zahl_lesen(julianisches_datum_->text());
-    if (!x) {
-        const double gespeichert = z_.Zeitpunkt(n).JD;
-        julianisches_datum_->setText(QString::fromStdString(Gebietszahl_Text(gespeichert, z_.gebiet)));
-        x = gespeichert;
-    }
-    speicher_jd_ = JD_begrenzen(*x + EINGABE_ZUGABE);
-    z_.Zeitpunkt(n).JD = speicher_jd_;
-    Felder_aktualisieren();
-}
-
-void Zeitspeicher::Kalendertyp_Click(int i) {
-    const int n = nummer();
-    if (n == 0) return;
-    static constexpr unsigned char ART[] = {KALENDER_JULIANISCH, KALENDER_GREGORIANISCH, KALENDER_AUTOMATISCH};
-    z_.Kalenderart = ART[i];
-    z_.Zeitpunkt(n).Kalender = z_.Kalenderart;
-    Felder_aktualisieren();
-}
-
-void Zeitspeicher::name_setzen(const QString& name) { name_->setText(name); }
-
-void Zeitspeicher::Zeitspeichername_Change() {
-    const int n = nummer();
-    if (n == 0) return;
-    const std::string name = name_->text().toStdString();
-    z_.Zeitpunkt(n).Name = name;
-    if (Hauptfenster* h = a_.fenster.haupt) h->Speichername_setzen(name);
+void Zeitspeicher::Julianisches_Datum_eingeben() {
+    m_.Julianisches_Datum_eingeben();
+    anzeigen();
 }
 
 void Zeitspeicher::name_abgelehnt() {
@@ -566,30 +417,21 @@ void Zeitspeicher::name_abgelehnt() {
 }
 
 void Zeitspeicher::jetzt_Click() {
-    const int n = nummer();
-    if (n == 0) return;
+    if (m_.nummer() == 0) return;
     if (Hauptfenster* h = a_.fenster.haupt) h->Ansicht_einstellen();
-    // The live clock's calendar, set here: the main window keeps the kind of
-    // the stored instant it shows.
-    z_.Kalenderart = z_.Kalenderdarstellung == ansicht::JULIANISCH ? KALENDER_JULIANISCH : KALENDER_GREGORIANISCH;
-    z_.Zeitpunkt(n).Kalender = z_.Kalenderart;
-    name_setzen(QStringLiteral("jetzt"));
-    kalendertyp_waehlen(z_.Kalenderart);
-    speicher_jd_ = JD_begrenzen(uhr_());
-    z_.Zeitpunkt(n).JD = speicher_jd_;
-    Felder_aktualisieren();
+    // The live clock's calendar, as the view has just been read: the main
+    // window keeps the kind of the stored instant it shows.
+    m_.jetzt_Click(uhr_(), z_.Kalenderdarstellung == ansicht::JULIANISCH);
+    anzeigen();
 }
 
 void Zeitspeicher::zurueck_Click() {
-    const int n = nummer();
+    const int n = m_.nummer();
     if (n == 0) return;
-    Zeitpunkte_lesen(std::filesystem::path(z_.Programmordner), n, z_.Zeitpunkt(n));
-    name_setzen(QString::fromStdString(z_.Zeitpunkt(n).Name));
-    // The reloaded kind is the one in force, also when its button is on already.
-    z_.Kalenderart = z_.Zeitpunkt(n).Kalender;
-    kalendertyp_waehlen(z_.Kalenderart);
-    speicher_jd_ = z_.Zeitpunkt(n).JD;
-    Felder_aktualisieren();
+    Zeitpunktdaten gelesen = z_.Zeitpunkt(n);
+    Zeitpunkte_lesen(std::filesystem::path(z_.Programmordner), n, gelesen);
+    m_.zurueck(gelesen);
+    anzeigen();
 }
 
 void Zeitspeicher::Hilfe_Click() {
@@ -604,19 +446,15 @@ bool Zeitspeicher::eventFilter(QObject* objekt, QEvent* ereignis) {
 
     if (objekt == julianisches_datum_) {
         if (!eingabe) return false;
-        int code = 13;
-        Julianisches_Datum_KeyPress(code);
-        return code == 0;
+        Julianisches_Datum_eingeben();
+        return true;
     }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < ZEITFELDANZAHL; ++i) {
         if (objekt != daten_[static_cast<std::size_t>(i)]) continue;
-        if (typ == QEvent::FocusOut) {
-            festlegen(i);
-            return false;
-        }
-        if (eingabe) {
-            festlegen(i);
-            return true;
+        if (typ == QEvent::FocusOut || eingabe) {
+            m_.festlegen(static_cast<Zeitfeld>(i));
+            anzeigen();
+            return eingabe;
         }
         if (taste == Qt::Key_Up || taste == Qt::Key_Down) {
             UpDown1_Schritt(i, taste == Qt::Key_Up);

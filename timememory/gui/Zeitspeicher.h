@@ -5,18 +5,18 @@
 // instant, or reloaded from the settings file. Every change is written
 // through to the stored instant at once and shown in the main window.
 //
-// Typed numbers take effect when they are committed: on Return, when the
-// field is left, when an arrow is clicked and when the dialog closes. Code
-// that writes a field (Daten_setzen) commits at once, and only a real change
-// runs the field's handler.
+// The rules are the model's (timememory/Zeitspeichermodell.h); the dialog
+// hands it every input and copies its texts into the widgets. Typed numbers
+// take effect when they are committed: on Return, when the field is left,
+// when an arrow is clicked and when the dialog closes.
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "app/Anwendung.h"
 #include "calendar/Zeitpunkt.h"
+#include "timememory/Zeitspeichermodell.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,12 +30,13 @@ namespace kel {
 
 class Pfeiltasten;
 
-class Zeitspeicher : public QDialog, public Zeitspeicherfenster {
+class Zeitspeicher : public QDialog, public Zeitspeicherfenster, private Zeitspeicherbeobachter {
     Q_OBJECT
 public:
     // `uhr` gives the present instant as a Julian day in UT for "jetzt" (the
     // computer clock by default; tests hand in their own).
     explicit Zeitspeicher(Anwendung& anwendung, QWidget* parent = nullptr, std::function<double()> uhr = {});
+    ~Zeitspeicher() override;
 
     // Loads stored instant n (1..9), as `laden` does, and shows the dialog modally.
     void bearbeiten(int n) override;
@@ -44,26 +45,21 @@ public:
     // changed since the dialog last showed it (time-machine steps).
     void laden(int n);
 
-    // The form's handlers and procedures.
-    void Daten_Change(int i);
-    double Uhrzeit_lesen() const;
-    void Felder_aktualisieren();
-    // Return (13) is handled and swallowed (set to 0); other keys pass.
-    void Julianisches_Datum_KeyPress(int& taste);
-    void Kalendertyp_Click(int i);
-    void Zeitspeichername_Change();
+    // The buttons and the Julian day's Return.
+    void Julianisches_Datum_eingeben();
     void jetzt_Click();
     void zurueck_Click();
     void Hilfe_Click();
 
-    // Writes `text` into Daten(i) as code does: runs Daten_Change(i) when the
-    // field's text changes.
+    // Writes `text` into Daten(i) as code does: the field's rule runs when
+    // its text changes.
     void Daten_setzen(int i, const QString& text);
     // One click of the arrow pair UpDown1(i).
     void UpDown1_Schritt(int i, bool hoch);
 
-    double Speicher_JD() const { return speicher_jd_; }
-    bool Sperre() const { return sperre_; }
+    const Zeitspeichermodell& Modell() const { return m_; }
+    double Speicher_JD() const { return m_.Speicher_JD(); }
+    bool Sperre() const { return m_.Sperre(); }
 
     QLineEdit* Daten(int i) const { return daten_.at(static_cast<std::size_t>(i)); }
     Pfeiltasten* UpDown1(int i) const { return pfeile_.at(static_cast<std::size_t>(i)); }
@@ -87,32 +83,19 @@ protected:
 
 private:
     void aufbauen();
-    // The number in a field's text, in the user's locale; none for text that
-    // is no number or no finite number.
-    std::optional<double> zahl_lesen(const QString& text) const;
-    // The committed whole number of Daten(i).
-    int wert(int i) const;
-    // The stored instant being edited (Daten(9)), 0 before the first opening.
-    int nummer() const;
-    void festlegen(int i);
-    void alle_festlegen();
-    void zeitpunkt_laden(int v);
-    void kalendertyp_waehlen(unsigned char art);
-    void name_setzen(const QString& name);
-    void kalender_markieren();
+    // Copies the model's texts and choices into the widgets.
+    void anzeigen();
+    void kalender_markieren(bool gregorianisch);
     void name_abgelehnt();
+
+    void gewaehlt(int n) override;
+    void geaendert() override;
+    void benannt(const std::string& name) override;
 
     Anwendung& a_;
     Anwendungszustand& z_;
     std::function<double()> uhr_;
-
-    bool sperre_ = false;
-    double speicher_jd_ = 0;
-    // The committed text of each number field.
-    std::array<QString, 10> festgelegt_{};
-    // The stored instant as the dialog last left it, to tell on opening
-    // whether the time machine has changed it since.
-    std::optional<Zeitpunktdaten> gezeigt_;
+    Zeitspeichermodell m_;
 
     std::array<QLineEdit*, 10> daten_{};
     std::array<Pfeiltasten*, 10> pfeile_{};
@@ -132,9 +115,8 @@ private:
     QPushButton* jetzt_ = nullptr;
 };
 
-// Whether a stored instant's name can go into the settings file as it is:
-// no ";" (it separates the fields), no line break, and only characters that
-// Windows-1252 holds. `bereinigt` gets the name without the other characters.
+// Whether a stored instant's name holds only characters a name may hold
+// (app/text/Namenszeichen.h). `bereinigt` gets the name without the others.
 bool Zeitspeichername_zulaessig(const QString& name, QString* bereinigt = nullptr);
 
 } // namespace kel

@@ -1,0 +1,174 @@
+#include "places/Ortstabelle.h"
+
+#include <cmath>
+
+#include "app/text/Ganzzahl.h"
+#include "app/text/Winkel.h"
+#include "places/Zonenwahl.h"
+
+namespace kel {
+
+Ortstabelle::Ortstabelle(Ortsbestand bestand, Ortsumgebung& umgebung) : b_(bestand), u_(umgebung) {}
+
+void Ortstabelle::Form_Load() {
+    geladen_ = true;
+    ortswahl_ = b_.ortsnummer;
+    Ruecksetzen_Click();
+}
+
+void Ortstabelle::Ortsname_Change(int i, const std::string& text) { name_setzen(i, text); }
+
+void Ortstabelle::name_setzen(int i, const std::string& text) {
+    std::string& alt = name_.at(index(i));
+    if (alt == text) return;
+    const std::string vorher = alt;
+    alt = text;
+    aendern();
+    // A row's first name brings the computer's zone, unless the user chose one.
+    const std::optional<long> vorgabe = Vorgabezone(vorher, text, !b_.orte.at(index(i)).Name.empty(), Zone(i),
+                                                    b_.zonen, u_.Systemzone());
+    if (vorgabe) Zone_setzen(i, *vorgabe);
+}
+
+void Ortstabelle::Ortslaenge_Change(int i, const std::string& text) {
+    if (laenge_.at(index(i)) == text) return;
+    laenge_.at(index(i)) = text;
+    aendern();
+}
+
+void Ortstabelle::Ortsbreite_Change(int i, const std::string& text) {
+    if (breite_.at(index(i)) == text) return;
+    breite_.at(index(i)) = text;
+    aendern();
+}
+
+void Ortstabelle::Option1_Click(int i) {
+    if (i == ortswahl_) return;
+    ortswahl_ = i;
+    if (i != b_.ortsnummer) aendern();
+}
+
+void Ortstabelle::Zone_setzen(int i, long nummer) {
+    if (Zone(i) == nummer) return;
+    b_.zeilen.zeile(i).zonennummer = nummer;
+    if (nummer == 0) {
+        Zone_setzen(i, 1);
+        return;
+    }
+    u_.auswerten(i);
+    zeile_anzeigen(i);
+    aendern();
+}
+
+void Ortstabelle::zeile_anzeigen(int i) {
+    const std::string& offset = b_.zeilen.zeile(i).offset_text;
+    if (offset_.at(index(i)) == offset) return;
+    offset_.at(index(i)) = offset;
+    aendern(); // the offset in force changed
+}
+
+void Ortstabelle::fuellen(int i) {
+    const Ortsdaten& o = b_.orte.at(index(i));
+    if (o.Name.empty()) {
+        name_setzen(i, "");
+        Ortslaenge_Change(i, "");
+        Ortsbreite_Change(i, "");
+        Zone_setzen(i, 1);
+        return;
+    }
+    name_setzen(i, o.Name);
+    Ortslaenge_Change(i, o.Laenge);
+    Ortsbreite_Change(i, o.Breite);
+    bool ok = false;
+    const double zone = std::nearbyint(Gebietszahl_Wert(o.Zone, b_.gebiet, &ok));
+    // A number the zone table does not have stands for the first zone.
+    const bool gueltig = ok && zone >= 1 && zone <= static_cast<double>(b_.zonen.size());
+    Zone_setzen(i, gueltig ? Ganzzahl<long>(zone, 1L) : 1);
+}
+
+void Ortstabelle::Zeilen_auswerten() {
+    if (!geladen_) Form_Load();
+    for (int i = 1; i <= 10; ++i) {
+        u_.auswerten(i);
+        zeile_anzeigen(i);
+    }
+}
+
+void Ortstabelle::Zeitzone_geaendert(int i) {
+    if (!geladen_) Form_Load();
+    zeile_anzeigen(i);
+    aendern();
+}
+
+void Ortstabelle::Ruecksetzen_Click() {
+    // Loading resets the rows itself; a second reset right after it would
+    // flip the notation once more.
+    if (!geladen_) {
+        Form_Load();
+        return;
+    }
+    ortswahl_ = b_.ortsnummer;
+    for (int i = 1; i <= 10; ++i) fuellen(i);
+    // Rows whose zone number stayed were last evaluated for another instant;
+    // the reset shows all of them for the instant now shown.
+    Zeilen_auswerten();
+    geaendert_ = false;
+    b_.neuberechnung = true;
+    Command1_Click();
+}
+
+void Ortstabelle::Command1_Click() {
+    dezimal_ = !dezimal_;
+    Uebernehmen_Click();
+}
+
+void Ortstabelle::Uebernehmen_Click() {
+    const Gebietsschema& g = b_.gebiet;
+    const bool punkt = g.dezimalpunkt();
+    for (int i = 1; i <= 10; ++i) {
+        Ortsdaten& ort = b_.orte.at(index(i));
+        ort.Name = Name(i);
+        ort.Laenge = Koordinate_Text(Winkel_lesen(Laenge(i), punkt, g), g);
+        ort.Breite = Koordinate_Text(Winkel_lesen(Breite(i), punkt, g), g);
+        // The zone number is stored before an emptied row goes back to zone 1.
+        ort.Zone = std::to_string(Zone(i));
+        if (!Name(i).empty()) {
+            Ortslaenge_Change(i, Winkel_Text(Gebietszahl_Wert(ort.Laenge, g), 3, "Winkel", dezimal_, g));
+            Ortsbreite_Change(i, Winkel_Text(Gebietszahl_Wert(ort.Breite, g), 3, "Winkel", dezimal_, g));
+            continue;
+        }
+        Ortslaenge_Change(i, "");
+        Ortsbreite_Change(i, "");
+        Zone_setzen(i, 1);
+        if (ortswahl_ != i) continue;
+        // The chosen place was emptied: the choice moves to the first place
+        // that still has a name.
+        int erste = 0;
+        for (int j = 1; j <= 10 && erste == 0; ++j)
+            if (!Name(j).empty()) erste = j;
+        if (erste != 0) {
+            Option1_Click(erste);
+            continue;
+        }
+        // No place left at all: the built-in one takes row 1, and the pass
+        // starts again from there.
+        b_.orte.at(0) = Standardort(g);
+        b_.ortsnummer = 1;
+        fuellen(1);
+        Option1_Click(1);
+        i = 0;
+    }
+    b_.ortsnummer = ortswahl_;
+    for (int i = 1; i <= 10; ++i) {
+        const Ortsdaten& o = b_.orte.at(index(i));
+        seite_.at(index(i)) = o.Name.empty() ? std::string() : kel::Laengenseite(Gebietszahl_Wert(o.Laenge, g));
+    }
+    hinweis_ = false;
+    geaendert_ = false;
+    b_.neuberechnung = true;
+    u_.uebernommen();
+}
+
+void Ortstabelle::ok_Click() { geaendert_ = false; }
+
+} // namespace kel

@@ -1,0 +1,191 @@
+// The places dialog's rules without widgets: typing marks edits, applying
+// writes the place list and shows it in the notation in force, a reset flips
+// the notation, an emptied chosen row hands the choice on, a new name brings
+// the computer's zone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/Kalender.h"
+#include "places/Ortstabelle.h"
+#include "tests/support/Zonen.h"
+
+namespace kel {
+namespace {
+
+constexpr long BERLIN = 2;
+
+class Umgebung : public Ortsumgebung {
+public:
+    Umgebung(Ortszeilen& zeilen, const std::vector<Zeitzonendaten>& zonen, const Gebietsschema& g)
+        : zeilen_(zeilen), zonen_(zonen), g_(g) {}
+    void auswerten(int i) override {
+        ++auswertungen;
+        Zeitzone_aktualisieren(zeilen_, i, zonen_, bezug, true, g_);
+    }
+    std::string Systemzone() override { return systemzone; }
+    void uebernommen() override { ++uebernahmen; }
+
+    double bezug = JD_aus_Datum(2005, 1, 15, 0.5, true); // winter
+    std::string systemzone;
+    int auswertungen = 0;
+    int uebernahmen = 0;
+
+private:
+    Ortszeilen& zeilen_;
+    const std::vector<Zeitzonendaten>& zonen_;
+    const Gebietsschema& g_;
+};
+
+class OrtstabelleTest : public ::testing::Test {
+protected:
+    OrtstabelleTest() { orte_[0] = Standardort(gebiet_); }
+
+    Ortsdaten& ort(int i) { return orte_.at(static_cast<std::size_t>(i - 1)); }
+    // Loading and the start-up's reset, as the program starts.
+    void starten() {
+        t_.Form_Load();
+        t_.Ruecksetzen_Click();
+    }
+
+    Gebietsschema gebiet_ = Gebietsschema::deutsch();
+    std::vector<Zeitzonendaten> zonen_{UTC_Zone(), testhilfe::Mitteleuropa()};
+    std::array<Ortsdaten, 10> orte_{};
+    int ortsnummer_ = 1;
+    Ortszeilen zeilen_;
+    bool neu_ = false;
+    Umgebung u_{zeilen_, zonen_, gebiet_};
+    Ortstabelle t_{Ortsbestand{.orte = orte_,
+                               .ortsnummer = ortsnummer_,
+                               .zeilen = zeilen_,
+                               .zonen = zonen_,
+                               .gebiet = gebiet_,
+                               .neuberechnung = neu_},
+                   u_};
+};
+
+TEST_F(OrtstabelleTest, JedesRuecksetzenWechseltDieDarstellung) {
+    EXPECT_FALSE(t_.geladen());
+    // A reset before loading loads, and loading resets once: decimal.
+    t_.Ruecksetzen_Click();
+    EXPECT_TRUE(t_.geladen());
+    EXPECT_TRUE(t_.dezimal_anzeigen());
+    EXPECT_EQ(t_.Breite(1), "51,477778°");
+    // The start-up's own reset: sexagesimal again, nothing pending.
+    t_.Ruecksetzen_Click();
+    EXPECT_FALSE(t_.dezimal_anzeigen());
+    EXPECT_EQ(t_.Name(1), "Greenwich");
+    EXPECT_EQ(t_.Breite(1), "51°28'40''00'''");
+    EXPECT_EQ(t_.Laenge(1), "0°00'00''00'''");
+    EXPECT_FALSE(t_.geaendert());
+    EXPECT_TRUE(neu_);
+    // Every row's zone was evaluated, empty ones included.
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(t_.Zone(i), 1) << i;
+        EXPECT_EQ(t_.Offset(i), "0") << i;
+    }
+    // The notation button flips without a reset, and applies.
+    const int vorher = u_.uebernahmen;
+    t_.Command1_Click();
+    EXPECT_TRUE(t_.dezimal_anzeigen());
+    EXPECT_EQ(u_.uebernahmen, vorher + 1);
+    // The exact stored value survives the round trips.
+    EXPECT_EQ(ort(1).Breite, "51,4777777777778");
+}
+
+TEST_F(OrtstabelleTest, EingabenMarkierenAenderungenUndUebernehmenSchreibt) {
+    starten();
+    t_.Ortsname_Change(2, "Berlin");
+    EXPECT_TRUE(t_.geaendert());
+    t_.Ortslaenge_Change(2, "-13°24'");
+    t_.Ortsbreite_Change(2, "52,5");
+    t_.Zone_setzen(2, BERLIN);
+    EXPECT_EQ(t_.Offset(2), "1");
+    t_.Option1_Click(2);
+    EXPECT_EQ(ortsnummer_, 1); // not applied yet
+    t_.Uebernehmen_Click();
+    EXPECT_FALSE(t_.geaendert());
+    EXPECT_EQ(ortsnummer_, 2);
+    EXPECT_EQ(ort(2), (Ortsdaten{.Name = "Berlin", .Breite = "52,5", .Laenge = "-13,4", .Zone = "2"}));
+    EXPECT_EQ(t_.Laenge(2), "-13°24'00''00'''");
+    EXPECT_EQ(t_.Seite(2), "östl.");
+    EXPECT_EQ(t_.Seite(1), "");
+    EXPECT_EQ(t_.Seite(3), "");
+    // Zone 0 does not exist: it moves on to zone 1.
+    t_.Zone_setzen(2, 0);
+    EXPECT_EQ(t_.Zone(2), 1);
+    EXPECT_EQ(t_.Offset(2), "0");
+    // A reset drops what was not applied.
+    t_.Ruecksetzen_Click();
+    EXPECT_EQ(t_.Zone(2), BERLIN);
+    EXPECT_FALSE(t_.geaendert());
+    // Choosing the applied row again is no edit.
+    t_.Option1_Click(2);
+    EXPECT_FALSE(t_.geaendert());
+}
+
+TEST_F(OrtstabelleTest, GeleerteZeilenUndDieWahl) {
+    ort(2) = {.Name = "Bern", .Breite = "46,95", .Laenge = "-7,44", .Zone = "1"};
+    ort(3) = {.Name = "Wien", .Breite = "48,2", .Laenge = "-16,37", .Zone = "2"};
+    ortsnummer_ = 3;
+    starten();
+    // The emptied chosen row hands the choice to the first named row; it is
+    // stored as it stood, then cleared back to zone 1.
+    t_.Ortsname_Change(3, "");
+    t_.Uebernehmen_Click();
+    EXPECT_EQ(ortsnummer_, 1);
+    EXPECT_EQ(t_.Ortswahl(), 1);
+    EXPECT_EQ(ort(3), (Ortsdaten{.Name = "", .Breite = "48,2", .Laenge = "-16,37", .Zone = "2"}));
+    EXPECT_EQ(t_.Zone(3), 1);
+    EXPECT_EQ(t_.Laenge(3), "");
+    t_.Uebernehmen_Click();
+    EXPECT_EQ(ort(3), (Ortsdaten{.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}));
+
+    // With no name left the built-in place takes row 1.
+    t_.Ortsname_Change(1, "");
+    t_.Ortsname_Change(2, "");
+    t_.Uebernehmen_Click();
+    EXPECT_EQ(ortsnummer_, 1);
+    EXPECT_EQ(ort(1), Standardort(gebiet_));
+    // Row 2 was reached only after the pass restarted: stored as it stood.
+    EXPECT_EQ(ort(2), (Ortsdaten{.Name = "", .Breite = "46,95", .Laenge = "-7,44", .Zone = "1"}));
+    EXPECT_EQ(t_.Name(1), "Greenwich");
+}
+
+TEST_F(OrtstabelleTest, NeuerNameBekommtDieZoneDesRechners) {
+    u_.systemzone = "Europe/Berlin";
+    starten();
+    t_.Ortsname_Change(4, "N");
+    EXPECT_EQ(t_.Zone(4), BERLIN);
+    // Typing on in a named row keeps the zone the user set.
+    t_.Zone_setzen(4, 1);
+    t_.Ortsname_Change(4, "Neu");
+    EXPECT_EQ(t_.Zone(4), 1);
+    // An applied place keeps its zone when renamed.
+    t_.Ortsname_Change(1, "Greenwich Park");
+    EXPECT_EQ(t_.Zone(1), 1);
+    // A computer zone the table lacks gives nothing.
+    u_.systemzone = "Mars/Olympus";
+    t_.Ortsname_Change(6, "Basis");
+    EXPECT_EQ(t_.Zone(6), 1);
+}
+
+TEST_F(OrtstabelleTest, HinweisBisZumUebernehmenUndGeaenderterOffset) {
+    starten();
+    t_.Namen_abgewiesen();
+    EXPECT_TRUE(t_.Hinweis());
+    t_.Uebernehmen_Click();
+    EXPECT_FALSE(t_.Hinweis());
+    // The clock's evaluation moved row 1 into summer time: pending edits.
+    t_.Zone_setzen(1, BERLIN);
+    t_.Uebernehmen_Click();
+    u_.bezug = JD_aus_Datum(2005, 7, 1, 0.5, true);
+    u_.auswerten(1);
+    t_.Zeitzone_geaendert(1);
+    EXPECT_EQ(t_.Offset(1), "2");
+    EXPECT_TRUE(t_.geaendert());
+}
+
+} // namespace
+} // namespace kel
