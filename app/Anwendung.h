@@ -10,8 +10,8 @@ namespace kel {
 
 struct Anwendung {
     Anwendungszustand zustand;
-    // The ten rows' zone status; the places dialog keeps it, the tick reads
-    // the selected row and refreshes it at full minutes.
+    // The ten rows' zone status; the places dialog shows and changes it, the
+    // tick reads the selected row and refreshes it at full minutes.
     Ortszeilen zeilen;
     // Captions the tick reads (hidden labels of the main window); the caption
     // file may replace them.

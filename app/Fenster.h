@@ -28,7 +28,8 @@ public:
     virtual void Vordergrund_einstellen() = 0;
 };
 
-// The places dialog: it owns the ten rows' zone status.
+// The places dialog: it shows and edits the ten rows, whose zone status the
+// application object holds.
 class Ortsfenster {
 public:
     virtual ~Ortsfenster() = default;

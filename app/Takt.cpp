@@ -48,9 +48,6 @@ const std::vector<std::pair<const char*, std::string Feldtexte::*>>& Feldliste()
 
 namespace {
 
-// Obliquity of the ecliptic as the clock's fields use it.
-double Schiefe(double jd) { return 23.439291 - 0.013004 * (jd - 2451545) / 36525; }
-
 bool dezimal(const Anwendungszustand& z) { return z.Winkeldarstellung == ansicht::DEZIMAL; }
 
 double Ortslaenge(const Anwendungszustand& z) { return Gebietszahl_Wert(z.Ort(z.Ortsnummer).Laenge, z.gebiet); }
@@ -116,7 +113,7 @@ void auf_kulmination_unter(const Anwendungszustand& z, const Koerper& k, double 
         const double min = Winkel_Wert(kulm, 2, 1, z.Dezimalpunkt());
         const double sek = Winkel_Wert(kulm, 3, 1, z.Dezimalpunkt());
         const double t = jd0 + (std_ + min / 60 + sek / 3600) / 24 - zone;
-        const double eps = Schiefe(t);
+        const double eps = Schiefe_linear(t);
         const double beta = k.breite(t);
         const double lambda = k.laenge(t);
         const double delta = Deklination(lambda, beta, eps);
@@ -194,7 +191,7 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
             Format_Datum(Tagnummer(1904, ut.monat, 1), "MMM ", g) + Format_Zahl(ut.jahr, "0000 ", g) +
             uhrzeit(ut.bruchteil, g);
 
-    const double eps = Schiefe(jd);
+    const double eps = Schiefe_linear(jd);
     const double delta_s = Deklination(lambda_s, beta_s, eps);
     f.AeqSonnenBreite = winkel(delta_s, 3, z);
     const double alpha_s = Rektaszension(lambda_s, beta_s, eps, delta_s);

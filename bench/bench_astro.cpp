@@ -57,7 +57,7 @@ BENCHMARK(BM_Mondphase);
 void BM_Transformation(benchmark::State& s) {
     double jd = START;
     for (auto _ : s) {
-        const double e = 23.439291 - 0.013004 * (jd - 2451545) / 36525;
+        const double e = kel::Schiefe_linear(jd);
         const double d = kel::Deklination(123.4, 1.2, e);
         const double a = kel::Rektaszension(123.4, 1.2, e, d);
         const double h = kel::Hoehe(jd, -13.4, 52.5, d, a);

@@ -1,8 +1,8 @@
 #pragma once
 // The zone status of the ten place rows: which zone each row points at, and
-// what held there at its last evaluation. The places dialog holds one of
-// these for the whole run; the clock re-evaluates the selected row once a
-// minute and reads its offset text.
+// what held there at its last evaluation. The application object holds one
+// of these for the whole run; the places dialog shows and changes it, the
+// clock re-evaluates the selected row once a minute and reads its offset text.
 #include <array>
 #include <string>
 

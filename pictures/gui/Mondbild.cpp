@@ -9,6 +9,7 @@
 #include "pictures/Bildquadrat.h"
 #include "app/gui/Ressourcen.h"
 #include "app/gui/Masse.h"
+#include "astro/Rechenfehler.h"
 
 namespace kel {
 
@@ -66,7 +67,7 @@ void Mondbild::Form_Resize() {
         try {
             Schatten(Mondphase(a_.zustand.JD_Anzeige, true));
             return;
-        } catch (const std::exception&) {
+        } catch (const Rechenfehler&) {
             // Keep the last phase; the next rare update brings a new one.
         }
     }

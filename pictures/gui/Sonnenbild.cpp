@@ -11,6 +11,7 @@
 #include "pictures/Bildquadrat.h"
 #include "app/gui/Ressourcen.h"
 #include "app/gui/Masse.h"
+#include "astro/Rechenfehler.h"
 
 namespace kel {
 
@@ -110,7 +111,7 @@ void Sonnenbild::zeigen() {
 void Sonnenbild::Ahnert(double jd) {
     try {
         achse_ = kel::Ahnert(jd);
-    } catch (const std::exception&) {
+    } catch (const Rechenfehler&) {
         return;   // a faulty instant leaves the values and the picture as they were
     }
     const Sonnenwerte t = Sonnenwerte_Text(achse_, a_.zustand.gebiet);
