@@ -8,7 +8,7 @@
 #include "app/Befehlszeile.h"
 #include "app/Start.h"
 #include "app/Takt.h"
-#include "app/text/Namen.h"
+#include "text/Namen.h"
 #include "app/Zustand.h"
 #include "astro/Rechenfehler.h"
 #include "calendar/Kalender.h"

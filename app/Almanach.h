@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 
 namespace kel {
 

@@ -1,11 +1,11 @@
 #include "app/Takt.h"
 
-#include "app/text/Ganzzahl.h"
-#include "app/text/Namen.h"
+#include "text/Ganzzahl.h"
+#include "text/Namen.h"
 
 #include <cmath>
 
-#include "app/text/Winkel.h"
+#include "text/Winkel.h"
 #include "astro/AufUntergang.h"
 #include "astro/Finsternis.h"
 #include "astro/Mond.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Bauangaben.h"
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 #include "calendar/Zeitpunkt.h"
 #include "places/Ort.h"
 #include "places/Ortszeilen.h"

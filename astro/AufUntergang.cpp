@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 #include "astro/Kern.h"
 #include "astro/Rechenfehler.h"
 #include "astro/Transformation.h"

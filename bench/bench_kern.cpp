@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "app/text/Muster.h"
-#include "app/text/Winkel.h"
+#include "text/Muster.h"
+#include "text/Winkel.h"
 #include "astro/Zeit.h"
 #include "calendar/Kalender.h"
 

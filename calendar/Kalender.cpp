@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/text/Ganzzahl.h"
+#include "text/Ganzzahl.h"
 
 namespace kel {
 

@@ -2,7 +2,7 @@
 
 #include "calendar/Kalender.h"
 
-#include "app/text/Ganzzahl.h"
+#include "text/Ganzzahl.h"
 
 #include <array>
 

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <limits>
 
-#include "app/text/Namen.h"
-#include "app/text/Namenszeichen.h"
-#include "app/text/Zahltext.h"
+#include "text/Namen.h"
+#include "text/Namenszeichen.h"
+#include "text/Zahltext.h"
 #include "files/Felder.h"
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"

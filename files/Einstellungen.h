@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 #include "calendar/Zeitpunkt.h"
 #include "places/Ort.h"
 #include "files/Meldungen.h"

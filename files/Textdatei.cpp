@@ -1,6 +1,6 @@
 #include "files/Textdatei.h"
 
-#include "app/text/Windows1252.h"
+#include "text/Windows1252.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/text/Ganzzahl.h"
+#include "text/Ganzzahl.h"
 #include "files/Felder.h"
 #include "files/Textdatei.h"
 

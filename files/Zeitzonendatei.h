@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 #include "places/Ort.h"
 #include "files/Meldungen.h"
 #include "places/Zeitzone.h"

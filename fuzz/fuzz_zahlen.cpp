@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/text/Muster.h"
-#include "app/text/Winkel.h"
-#include "app/text/Zahltext.h"
+#include "text/Muster.h"
+#include "text/Winkel.h"
+#include "text/Zahltext.h"
 #include "files/Felder.h"
 #include "files/Zeitzonendatei.h"
 #include "fuzz/Fuzzhilfe.h"

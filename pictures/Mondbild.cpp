@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/text/Ganzzahl.h"
+#include "text/Ganzzahl.h"
 #include "astro/Zeit.h"
 
 namespace kel {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 
 namespace kel {
 

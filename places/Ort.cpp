@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/text/Winkel.h"
-#include "app/text/Zahltext.h"
+#include "text/Winkel.h"
+#include "text/Zahltext.h"
 
 namespace kel {
 

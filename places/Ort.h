@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 
 namespace kel {
 

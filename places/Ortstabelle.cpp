@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/text/Ganzzahl.h"
-#include "app/text/Winkel.h"
+#include "text/Ganzzahl.h"
+#include "text/Winkel.h"
 #include "places/Zonenwahl.h"
 
 namespace kel {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 #include "places/Ort.h"
 #include "places/Ortszeilen.h"
 #include "places/Zeitzone.h"

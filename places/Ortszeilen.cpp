@@ -1,6 +1,6 @@
 #include "places/Ortszeilen.h"
 
-#include "app/text/Ganzzahl.h"
+#include "text/Ganzzahl.h"
 #include "places/Zeitzone.h"
 
 namespace kel {

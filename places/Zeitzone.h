@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 
 namespace kel {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that every #include of the program's sources points down the layers.
 
-    text (app/text) <- calendar, astro <- places <- files <- app <- gui (*/gui/)
+    text (text/) <- calendar, astro <- places <- files <- app <- gui (*/gui/)
 
 A module may include itself and the layers below it:
 
@@ -30,7 +30,7 @@ import re
 import sys
 import tempfile
 
-MODULORDNER = ("app", "calendar", "astro", "places", "files", "timememory", "pictures")
+MODULORDNER = ("text", "app", "calendar", "astro", "places", "files", "timememory", "pictures")
 
 ERLAUBT = {
     "text": {"text"},
@@ -72,8 +72,6 @@ def schicht(pfad):
         return None
     if "gui" in teile[:-1]:
         return "gui"
-    if teile[0] == "app":
-        return "text" if len(teile) > 1 and teile[1] == "text" else "app"
     return teile[0]
 
 
@@ -162,9 +160,9 @@ def selbsttest():
     """Plants one bad include per rule in a small tree; each must be found,
     and the same tree without it must pass."""
     sauber = {
-        "app/text/Muster.h": '#include <string>\n',
-        "calendar/Kalender.h": '#include "app/text/Muster.h"\n',
-        "astro/Sonne.cpp": '#include "astro/Sonne.h"\n#include "app/text/Muster.h"\n',
+        "text/Muster.h": '#include <string>\n',
+        "calendar/Kalender.h": '#include "text/Muster.h"\n',
+        "astro/Sonne.cpp": '#include "astro/Sonne.h"\n#include "text/Muster.h"\n',
         "astro/Sonne.h": "",
         "places/Ort.h": '#include "calendar/Kalender.h"\n',
         "files/Datei.h": '#include "places/Ort.h"\n#include "calendar/Kalender.h"\n',
@@ -181,9 +179,9 @@ def selbsttest():
     }
     gepflanzt = [
         ("calendar/Ostern.h", '#include "app/Zustand.h"\n'),          # up to app
-        ("calendar/Ostern.cpp", '#include "../app/text/../Zustand.h"\n'),  # the same, relative
+        ("calendar/Ostern.cpp", '#include "../text/../app/Zustand.h"\n'),  # the same, relative
         ("astro/Mond.cpp", '#include "calendar/Kalender.h"\n'),        # sideways
-        ("app/text/Winkel.h", '#include "calendar/Kalender.h"\n'),     # the leaf is no leaf
+        ("text/Winkel.h", '#include "calendar/Kalender.h"\n'),         # the leaf is no leaf
         ("places/Zeile.h", '#include "files/Datei.h"\n'),              # up to files
         ("files/Leser.cpp", '#include <app/Zustand.h>\n'),             # angle brackets too
         ("timememory/Schritt.h", '#include "app/gui/Anzeige.h"\n'),    # core to gui

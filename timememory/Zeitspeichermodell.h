@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 #include "calendar/Zeitpunkt.h"
 
 namespace kel {

@@ -5,7 +5,7 @@
 #include <QPaintDevice>
 #include <cmath>
 
-#include "app/text/Ganzzahl.h"
+#include "text/Ganzzahl.h"
 
 namespace kel {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 
 class QLocale;
 

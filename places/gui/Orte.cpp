@@ -26,7 +26,7 @@
 #include "app/Vorlesenamen.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Systemgebiet.h"
-#include "app/text/Namenszeichen.h"
+#include "text/Namenszeichen.h"
 #include "app/gui/Bildschirm.h"
 #include "places/Zonenwahl.h"
 

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "app/Start.h"
-#include "app/text/Zahltext.h"
+#include "text/Zahltext.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
 #include "files/Textdatei.h"

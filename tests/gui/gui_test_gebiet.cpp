@@ -17,7 +17,7 @@
 #include "app/Almanach.h"
 #include "app/gui/Anzeige.h"
 #include "app/gui/Systemgebiet.h"
-#include "app/text/Winkel.h"
+#include "text/Winkel.h"
 #include "files/Meldungen.h"
 
 namespace kel {

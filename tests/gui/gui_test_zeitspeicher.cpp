@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "app/gui/Pfeiltasten.h"
-#include "app/text/Namen.h"
+#include "text/Namen.h"
 #include "calendar/Kalender.h"
 #include "files/Textdatei.h"
 #include "timememory/gui/Zeitspeicher.h"

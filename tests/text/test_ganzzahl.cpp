@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/text/Ganzzahl.h"
+#include "text/Ganzzahl.h"
 
 namespace kel {
 namespace {

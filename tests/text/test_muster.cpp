@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "app/text/Muster.h"
-#include "app/text/Winkel.h"
+#include "text/Muster.h"
+#include "text/Winkel.h"
 
 namespace kel {
 namespace {

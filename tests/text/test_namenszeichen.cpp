@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/text/Namenszeichen.h"
-#include "app/text/Windows1252.h"
+#include "text/Namenszeichen.h"
+#include "text/Windows1252.h"
 
 namespace kel {
 namespace {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/Almanach.h"
-#include "app/text/Muster.h"
-#include "app/text/Winkel.h"
-#include "app/text/Zahltext.h"
+#include "text/Muster.h"
+#include "text/Winkel.h"
+#include "text/Zahltext.h"
 #include "files/Felder.h"
 #include "files/Zeitzonendatei.h"
 

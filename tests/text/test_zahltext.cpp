@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "app/text/Muster.h"
-#include "app/text/Zahltext.h"
+#include "text/Muster.h"
+#include "text/Zahltext.h"
 #include "calendar/Zeitpunkt.h"
 
 namespace kel {

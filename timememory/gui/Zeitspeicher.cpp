@@ -23,11 +23,11 @@
 #include "app/Lesbarkeit.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Pfeiltasten.h"
-#include "app/text/Muster.h"
-#include "app/text/Namen.h"
+#include "text/Muster.h"
+#include "text/Namen.h"
 #include "calendar/Kalender.h"
 #include "files/Einstellungen.h"
-#include "app/text/Namenszeichen.h"
+#include "text/Namenszeichen.h"
 #include "app/gui/Bildschirm.h"
 
 namespace kel {

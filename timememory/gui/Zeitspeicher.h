@@ -116,7 +116,7 @@ private:
 };
 
 // Whether a stored instant's name holds only characters a name may hold
-// (app/text/Namenszeichen.h). `bereinigt` gets the name without the others.
+// (text/Namenszeichen.h). `bereinigt` gets the name without the others.
 bool Zeitspeichername_zulaessig(const QString& name, QString* bereinigt = nullptr);
 
 } // namespace kel

@@ -1,6 +1,6 @@
-#include "app/text/Namenszeichen.h"
+#include "text/Namenszeichen.h"
 
-#include "app/text/Windows1252.h"
+#include "text/Windows1252.h"
 
 namespace kel {
 

@@ -1,4 +1,4 @@
-#include "app/text/Zahltext.h"
+#include "text/Zahltext.h"
 
 #include <array>
 #include <charconv>

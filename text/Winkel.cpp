@@ -1,9 +1,9 @@
-#include "app/text/Winkel.h"
+#include "text/Winkel.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "app/text/Ganzzahl.h"
+#include "text/Ganzzahl.h"
 
 namespace kel {
 

@@ -1,4 +1,4 @@
-#include "app/text/Muster.h"
+#include "text/Muster.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/text/Ganzzahl.h"
-#include "app/text/Zahltext.h"
+#include "text/Ganzzahl.h"
+#include "text/Zahltext.h"
 
 namespace kel {
 
