@@ -21,6 +21,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "app/Lesbarkeit.h"
 #include "app/Vorlesenamen.h"
@@ -477,6 +478,10 @@ void Orte::Zonenwahl_einrichten(int i) {
     wahl->setMinimumContentsLength(16);
     wahl->setMaxVisibleItems(20);
     wahl->lineEdit()->setPlaceholderText(QString::fromUtf8("Zone suchen"));
+    // The ten rows show one list of all zones: one model, not ten copies of
+    // several hundred items each (they cost the clock some megabytes).
+    if (!zonenliste_) zonenliste_ = new QStringListModel(this);
+    wahl->setModel(zonenliste_);
     auto* vorschlaege = new QStringListModel(wahl);
     auto* ergaenzung = new QCompleter(vorschlaege, wahl);
     ergaenzung->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -506,6 +511,11 @@ void Orte::Zonenwahl_einrichten(int i) {
 }
 
 void Orte::Zonen_filtern(int i, const QString& filter) {
+    if (filter.isEmpty()) {
+        // Every zone: the shared list itself (its texts are shared, not copied).
+        Zonenvorschlaege(i)->setStringList(zonenliste_->stringList());
+        return;
+    }
     QStringList namen;
     for (long nummer : kel::Zonen_filtern(z_.Zeitzonen, filter.toStdString()))
         namen << q(Zonenwahlname(z_.Zone(static_cast<int>(nummer))));
@@ -515,15 +525,16 @@ void Orte::Zonen_filtern(int i, const QString& filter) {
 void Orte::Zonenliste_fuellen() {
     QStringList namen;
     for (const Zeitzonendaten& zone : z_.Zeitzonen) namen << q(Zonenwahlname(zone));
+    if (zonenliste_->stringList() == namen) return;
+    {
+        // Replacing the list resets every row's choice; the rows show their
+        // zone again right after, so no row reacts to the reset.
+        std::vector<std::unique_ptr<QSignalBlocker>> still;
+        for (int i = 1; i <= 10; ++i) still.push_back(std::make_unique<QSignalBlocker>(Zonenwahl(i)));
+        zonenliste_->setStringList(namen);
+        for (int i = 1; i <= 10; ++i) Zonenwahl(i)->setCurrentIndex(-1);
+    }
     for (int i = 1; i <= 10; ++i) {
-        QComboBox* wahl = Zonenwahl(i);
-        bool gleich = wahl->count() == namen.size();
-        for (int k = 0; gleich && k < wahl->count(); ++k) gleich = wahl->itemText(k) == namen[k];
-        if (gleich) continue;
-        const QSignalBlocker still(wahl);
-        wahl->clear();
-        wahl->addItems(namen);
-        wahl->setCurrentIndex(-1);
         Zonen_filtern(i, QString());
         Zonenwahl_anzeigen(i);
     }

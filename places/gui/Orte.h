@@ -143,6 +143,7 @@ private:
 
     std::array<QComboBox*, 10> zonenwahl_{};
     std::array<QStringListModel*, 10> vorschlaege_{};
+    QStringListModel* zonenliste_ = nullptr; // all zones, shown by every row
     std::array<QLabel*, 10> laengenseite_{};
     QLabel* laengenhinweis_ = nullptr;
 
