@@ -107,11 +107,14 @@ void auf_kulmination_unter(const Anwendungszustand& z, const Koerper& k, double 
                            std::string& kulm, std::string& hoehe, std::string& unter) {
     const double l = Ortslaenge(z), b = Ortsbreite(z), zone = z.Zonenoffset;
     auf = Auf_Untergang("auf", k.name, l, b, jd0, k.h0, zone);
-    kulm = Auf_Untergang("Meridian", k.name, l, b, jd0, k.h0, zone);
-    if (kulm != "nicht") {
-        const double std_ = Winkel_Wert(kulm, 1, 1, z.Dezimalpunkt());
-        const double min = Winkel_Wert(kulm, 2, 1, z.Dezimalpunkt());
-        const double sek = Winkel_Wert(kulm, 3, 1, z.Dezimalpunkt());
+    const Tagesereignis meridian = Auf_Untergang_Ereignis("Meridian", k.name, l, b, jd0, k.h0, zone);
+    kulm = meridian.text;
+    if (meridian.sekunde) {
+        // The height at the culmination time as shown, to the second.
+        const auto sekunde = *meridian.sekunde;
+        const auto std_ = static_cast<double>(sekunde / 3600);
+        const auto min = static_cast<double>(sekunde / 60 % 60);
+        const auto sek = static_cast<double>(sekunde % 60);
         const double t = jd0 + (std_ + min / 60 + sek / 3600) / 24 - zone;
         const double eps = Schiefe_linear(t);
         const double beta = k.breite(t);

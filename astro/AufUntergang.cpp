@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "text/Ganzzahl.h"
 #include "text/Muster.h"
 #include "astro/Kern.h"
 #include "astro/Rechenfehler.h"
@@ -26,10 +27,10 @@ constexpr int HOECHSTENS = 100000;
 
 } // namespace
 
-std::string Auf_Untergang(std::string_view ereignis, std::string_view koerper, double laenge, double breite,
-                          double jd0, double h0, double zone) {
+Tagesereignis Auf_Untergang_Ereignis(std::string_view ereignis, std::string_view koerper, double laenge,
+                                     double breite, double jd0, double h0, double zone) {
     const bool sonne = koerper == "Sonne";
-    if (!sonne && koerper != "Mond") return "wer ?";
+    if (!sonne && koerper != "Mond") return {"wer ?", {}};
     const bool auf = ereignis == "auf";
     const bool unter = ereignis == "unter";
     const bool meridian = ereignis == "Meridian";
@@ -110,14 +111,24 @@ std::string Auf_Untergang(std::string_view ereignis, std::string_view koerper, d
     });
 
     switch (antwort) {
-    case Antwort::Immer: return "immer";
-    case Antwort::Nie: return "nie";
-    case Antwort::Nicht: return "nicht";
-    case Antwort::Was: return "was ?";
+    case Antwort::Immer: return {"immer", {}};
+    case Antwort::Nie: return {"nie", {}};
+    case Antwort::Nicht: return {"nicht", {}};
+    case Antwort::Was: return {"was ?", {}};
     case Antwort::Zeit: break;
     }
+    // The second of the day as the time text rounds it: the text is written
+    // from this number, so the two cannot disagree.
+    const double bruch = tag - std::floor(tag);
+    long long sekunde = Ganzzahl<long long>(std::round(bruch * 86400.0), 0);
+    if (sekunde >= 86400) sekunde -= 86400;
     static const Gebietsschema schema = Gebietsschema::deutsch();
-    return Format_Datum(tag, "hh:mm:ss", schema);
+    return {Format_Datum(static_cast<double>(sekunde) / 86400.0, "hh:mm:ss", schema), sekunde};
+}
+
+std::string Auf_Untergang(std::string_view ereignis, std::string_view koerper, double laenge, double breite,
+                          double jd0, double h0, double zone) {
+    return Auf_Untergang_Ereignis(ereignis, koerper, laenge, breite, jd0, h0, zone).text;
 }
 
 } // namespace kel

@@ -1,5 +1,6 @@
 #pragma once
 // Rise, upper culmination and set of the sun or the moon on one local day.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,15 @@ namespace kel {
 // "wer ?" for an unknown body, "was ?" for an unknown event.
 std::string Auf_Untergang(std::string_view ereignis, std::string_view koerper, double laenge, double breite,
                           double jd0, double h0, double zone);
+
+// The same answer with the time also as a number, for callers that compute
+// on at the event (the height at culmination): `sekunde` is the second of the
+// local day the text shows, 0..86399, and empty when the text is a word.
+struct Tagesereignis {
+    std::string text;
+    std::optional<long long> sekunde;
+};
+Tagesereignis Auf_Untergang_Ereignis(std::string_view ereignis, std::string_view koerper, double laenge,
+                                     double breite, double jd0, double h0, double zone);
 
 } // namespace kel
