@@ -142,6 +142,13 @@ Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
     return w.p;
 }
 
+Ordnermeldung Programmordner_Meldung(const Programmordner& p) {
+    if (p.fehler.empty()) return {};
+    return {"Konfigurationsordner nicht eingerichtet",
+            "Der Konfigurationsordner für Kelvara ließ sich nicht einrichten (" + p.fehler +
+                "). Die Uhr liest und speichert ihre Dateien deshalb im aktuellen Ordner " + p.ordner.string() + "."};
+}
+
 Programmordner Programmordner_finden(const Programmumgebung& u) {
     Wahl w = waehlen(u);
     if (w.konfiguration.empty()) return w.p;

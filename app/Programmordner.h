@@ -57,6 +57,14 @@ struct Programmordner {
 // The clock's choice; sets up the configuration folder in case 3.
 Programmordner Programmordner_bestimmen(const Programmumgebung& umgebung);
 
+// The message when the configuration folder could not be made ready: why,
+// and which folder the clock reads and writes instead. Empty title and text
+// when nothing failed.
+struct Ordnermeldung {
+    std::string titel, text;
+};
+Ordnermeldung Programmordner_Meldung(const Programmordner& p);
+
 // The same rule for a program that only reads (the almanac): nothing is
 // created or copied. In case 3 the configuration folder when it holds a
 // Kelvara.dat, else the installed data folder.

@@ -137,7 +137,12 @@ TEST_F(Programmordnerwahl, OhneKonfigurationsordnerDerArbeitsordner) {
         EXPECT_EQ(p.ordner, welt / "arbeit") << f.name;
         EXPECT_FALSE(p.konfigurationsordner) << f.name;
         EXPECT_NE(p.fehler, "") << f.name;
+        // The user learns why, and where the files go instead.
+        const Ordnermeldung m = Programmordner_Meldung(p);
+        EXPECT_NE(m.text.find(p.fehler), std::string::npos) << f.name;
+        EXPECT_NE(m.text.find((welt / "arbeit").string()), std::string::npos) << f.name;
     }
+    EXPECT_EQ(Programmordner_Meldung(Programmordner_bestimmen(installiert())).text, "");
     EXPECT_EQ(welt.lesen("datei"), "kein Ordner");
     EXPECT_TRUE(fs::is_directory(welt / "home2/.config/kelvara/Kelvara.dat"));
 }
