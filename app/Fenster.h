@@ -74,9 +74,9 @@ public:
     virtual void modal_zeigen() = 0;
 };
 
-class Hilfe {
+class Hilfefenster {
 public:
-    virtual ~Hilfe() = default;
+    virtual ~Hilfefenster() = default;
     virtual void zeigen(int thema) = 0;
 };
 
@@ -88,7 +88,7 @@ struct Fenster {
     Sonnenbildfenster* sonnenbild = nullptr;
     Mondbildfenster* mondbild = nullptr;
     Infofenster* info = nullptr;
-    Hilfe* hilfe = nullptr;
+    Hilfefenster* hilfe = nullptr;
 };
 
 } // namespace kel

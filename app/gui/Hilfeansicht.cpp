@@ -1,4 +1,4 @@
-#include "app/gui/Hilfefenster.h"
+#include "app/gui/Hilfeansicht.h"
 
 #include "app/gui/Ressourcen.h"
 
@@ -27,7 +27,7 @@ constexpr const char* UNTERORDNER = "hilfe";
 
 } // namespace
 
-Hilfefenster::Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen* meldungen, QWidget* parent)
+Hilfeansicht::Hilfeansicht(std::vector<std::filesystem::path> ordner, Meldungen* meldungen, QWidget* parent)
     : QWidget(parent, Qt::Window), meldungen_(meldungen) {
     // The program folder and the installed data folder may be one and the
     // same; each folder is searched, and named in a message, once.
@@ -43,7 +43,7 @@ Hilfefenster::Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen*
         eigene_meldungen_ = std::make_unique<Meldungsfenster>();
         meldungen_ = eigene_meldungen_.get();
     }
-    setObjectName("Hilfefenster");
+    setObjectName("Hilfeansicht");
     setWindowIcon(Fenstersymbol("Hilfe"));
     setWindowTitle(QString::fromUtf8(TITEL));
     // An open help window must not keep the program alive once the main window is closed.
@@ -79,10 +79,10 @@ Hilfefenster::Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen*
     spalte->addLayout(knoepfe);
     spalte->addWidget(text_, 1);
 
-    connect(text_, &QTextBrowser::anchorClicked, this, &Hilfefenster::Verweis_folgen);
+    connect(text_, &QTextBrowser::anchorClicked, this, &Hilfeansicht::Verweis_folgen);
     connect(text_, &QTextBrowser::backwardAvailable, zurueck_, &QPushButton::setEnabled);
     connect(text_, &QTextBrowser::forwardAvailable, vorwaerts_, &QPushButton::setEnabled);
-    connect(text_, &QTextBrowser::sourceChanged, this, &Hilfefenster::Titel_setzen);
+    connect(text_, &QTextBrowser::sourceChanged, this, &Hilfeansicht::Titel_setzen);
     connect(zurueck_, &QPushButton::clicked, text_, &QTextBrowser::backward);
     connect(vorwaerts_, &QPushButton::clicked, text_, &QTextBrowser::forward);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
@@ -92,9 +92,9 @@ Hilfefenster::Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen*
     resize(660, 720);
 }
 
-Hilfefenster::~Hilfefenster() = default;
+Hilfeansicht::~Hilfeansicht() = default;
 
-QString Hilfefenster::Themendatei(int thema) {
+QString Hilfeansicht::Themendatei(int thema) {
     switch (thema) {
     case 2: return QStringLiteral("orte.html");
     case 3: return QStringLiteral("zeitspeicher.html");
@@ -102,7 +102,7 @@ QString Hilfefenster::Themendatei(int thema) {
     }
 }
 
-QString Hilfefenster::finden(const QString& datei) const {
+QString Hilfeansicht::finden(const QString& datei) const {
     for (const auto& ordner : ordner_) {
         const QFileInfo seite(QDir(ordner).filePath(QString::fromUtf8(UNTERORDNER) + '/' + datei));
         if (seite.isFile() && seite.isReadable()) return seite.absoluteFilePath();
@@ -110,7 +110,7 @@ QString Hilfefenster::finden(const QString& datei) const {
     return {};
 }
 
-void Hilfefenster::zeigen(int thema) {
+void Hilfeansicht::zeigen(int thema) {
     if (!oeffnen(Themendatei(thema), {})) return;
     // A modal dialog (places, time memory) blocks every window but its own.
     // Help asked for from there must be usable, so it is modal too until it
@@ -131,7 +131,7 @@ void Hilfefenster::zeigen(int thema) {
     activateWindow();
 }
 
-bool Hilfefenster::oeffnen(const QString& datei, const QString& anker) {
+bool Hilfeansicht::oeffnen(const QString& datei, const QString& anker) {
     const QString pfad = finden(datei);
     if (pfad.isEmpty()) {
         fehlt(datei);
@@ -143,7 +143,7 @@ bool Hilfefenster::oeffnen(const QString& datei, const QString& anker) {
     return true;
 }
 
-void Hilfefenster::Verweis_folgen(const QUrl& ziel) {
+void Hilfeansicht::Verweis_folgen(const QUrl& ziel) {
     const QUrl voll = text_->source().resolved(ziel);
     // Our pages link only to one another; anything else is not opened.
     if (!voll.isLocalFile()) return;
@@ -154,7 +154,7 @@ void Hilfefenster::Verweis_folgen(const QUrl& ziel) {
     oeffnen(QFileInfo(voll.toLocalFile()).fileName(), voll.fragment());
 }
 
-void Hilfefenster::fehlt(const QString& datei) {
+void Hilfeansicht::fehlt(const QString& datei) {
     QString text = QString::fromUtf8("Die Hilfedatei „%1“ wurde nicht gefunden.\n\nGesucht in:").arg(datei);
     for (const auto& ordner : ordner_)
         text += '\n' + QDir::toNativeSeparators(QDir(ordner).absoluteFilePath(QString::fromUtf8(UNTERORDNER)));
@@ -162,7 +162,7 @@ void Hilfefenster::fehlt(const QString& datei) {
     meldungen_->zeigen(TITEL, text.toStdString());
 }
 
-void Hilfefenster::Titel_setzen() {
+void Hilfeansicht::Titel_setzen() {
     const QString seite = text_->documentTitle();
     const QString titel = titelquelle_->text();
     setWindowTitle(seite.isEmpty() ? titel : titel + QString::fromUtf8(" – ") + seite);

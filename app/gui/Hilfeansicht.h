@@ -16,15 +16,15 @@ class QUrl;
 
 namespace kel {
 
-class Hilfefenster : public QWidget, public Hilfe {
+class Hilfeansicht : public QWidget, public Hilfefenster {
     Q_OBJECT
 public:
     // `ordner`: where to look, in this order (the program folder first, then
     // the installed data folder). `meldungen` reports a missing page
     // (message boxes by default).
-    explicit Hilfefenster(std::vector<std::filesystem::path> ordner, Meldungen* meldungen = nullptr,
+    explicit Hilfeansicht(std::vector<std::filesystem::path> ordner, Meldungen* meldungen = nullptr,
                           QWidget* parent = nullptr);
-    ~Hilfefenster() override;
+    ~Hilfeansicht() override;
 
     // Shows topic 1 (main window), 2 (places) or 3 (time memory) and returns
     // at once; any other number shows topic 1. A missing page is reported and

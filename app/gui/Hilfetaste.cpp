@@ -5,7 +5,7 @@
 
 namespace kel {
 
-Hilfetaste::Hilfetaste(Hilfe& hilfe, std::function<int(const QWidget*)> thema, QObject* parent)
+Hilfetaste::Hilfetaste(Hilfefenster& hilfe, std::function<int(const QWidget*)> thema, QObject* parent)
     : QObject(parent), hilfe_(hilfe), thema_(std::move(thema)) {}
 
 bool Hilfetaste::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -15,13 +15,13 @@ class Hilfetaste : public QObject {
 public:
     // `thema` gives the help topic of a top-level window (1 main window,
     // 2 places, 3 time memory), 0 for a window where F1 means nothing.
-    Hilfetaste(Hilfe& hilfe, std::function<int(const QWidget*)> thema, QObject* parent = nullptr);
+    Hilfetaste(Hilfefenster& hilfe, std::function<int(const QWidget*)> thema, QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    Hilfe& hilfe_;
+    Hilfefenster& hilfe_;
     std::function<int(const QWidget*)> thema_;
 };
 

@@ -4,7 +4,7 @@
 #include "app/Start.h"
 #include "app/gui/Anzeige.h"
 #include "app/gui/Beschriftungen.h"
-#include "app/gui/Hilfefenster.h"
+#include "app/gui/Hilfeansicht.h"
 #include "app/gui/Hilfetaste.h"
 #include "app/gui/Infofenster.h"
 #include "app/gui/Meldungsfenster.h"
@@ -27,10 +27,14 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen) : meldunge
     // configuration folder of an installed clock.
     const Programmordner ordner = Programmordner_bestimmen(Programmumgebung_lesen());
     for (const std::string& h : ordner.hinweise) std::cerr << "kelvara: " << h << "\n";
+    if (const Ordnermeldung m = Programmordner_Meldung(ordner); !m.text.empty()) {
+        std::cerr << "kelvara: " << m.text << "\n";
+        meldungen_->zeigen(m.titel, m.text);
+    }
     anwendung.zustand.Programmordner = ordner.ordner.string();
     anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
     info_ = std::make_unique<Infodialog>(anzeige_.get());
-    hilfe_ = std::make_unique<Hilfefenster>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_);
+    hilfe_ = std::make_unique<Hilfeansicht>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_);
     orte_ = std::make_unique<Orte>(anwendung, anzeige_.get());
     zeitspeicher_ = std::make_unique<Zeitspeicher>(anwendung, anzeige_.get(), uhr);
     mondbild_ = std::make_unique<Mondbild>(anwendung);

@@ -15,7 +15,7 @@ class QWidget;
 namespace kel {
 
 class Anzeige;
-class Hilfefenster;
+class Hilfeansicht;
 class Hilfetaste;
 class Infodialog;
 class Mondbild;
@@ -45,7 +45,7 @@ private:
     // Declared in the order of creation; destroyed in reverse, the main window last.
     std::unique_ptr<Anzeige> anzeige_;
     std::unique_ptr<Infodialog> info_;
-    std::unique_ptr<Hilfefenster> hilfe_;
+    std::unique_ptr<Hilfeansicht> hilfe_;
     std::unique_ptr<Orte> orte_;
     std::unique_ptr<Zeitspeicher> zeitspeicher_;
     std::unique_ptr<Mondbild> mondbild_;

@@ -19,7 +19,7 @@
 #include <set>
 
 #include "app/Bauangaben.h"
-#include "app/gui/Hilfefenster.h"
+#include "app/gui/Hilfeansicht.h"
 #include "app/gui/Infofenster.h"
 #include "files/Meldungen.h"
 
@@ -79,7 +79,7 @@ TEST(Hilfe, JedesThemaZeigtSeineSeiteUndBleibtNebenDemHauptfensterBedienbar) {
         {0, "hauptfenster.html", "Das Hauptfenster"}, // unknown topics show the main window's
     };
     Meldungssammler meldungen;
-    Hilfefenster h({DATEN}, &meldungen);
+    Hilfeansicht h({DATEN}, &meldungen);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.thema);
         h.zeigen(f.thema);
@@ -100,7 +100,7 @@ TEST(Hilfe, OrdnerWerdenDerReiheNachDurchsucht) {
     Seite_schreiben(eigen.path(), "hauptfenster.html",
                     "<html><head><title>Eigene Seite</title></head><body><a href=\"orte.html\">Orte</a></body></html>");
     Meldungssammler meldungen;
-    Hilfefenster h({Pfad(eigen), DATEN}, &meldungen);
+    Hilfeansicht h({Pfad(eigen), DATEN}, &meldungen);
 
     h.zeigen(1);
     EXPECT_EQ(h.Text()->documentTitle(), "Eigene Seite");
@@ -116,7 +116,7 @@ TEST(Hilfe, OrdnerWerdenDerReiheNachDurchsucht) {
 
 TEST(Hilfe, VerweiseFuehrenZwischenDenThemenHinUndZurueck) {
     Meldungssammler meldungen;
-    Hilfefenster h({DATEN}, &meldungen);
+    Hilfeansicht h({DATEN}, &meldungen);
     auto* zurueck = h.findChild<QPushButton*>("Zurueck");
     auto* vorwaerts = h.findChild<QPushButton*>("Vorwaerts");
     ASSERT_TRUE(zurueck && vorwaerts);
@@ -143,7 +143,7 @@ TEST(Hilfe, VerweiseFuehrenZwischenDenThemenHinUndZurueck) {
 
 TEST(Hilfe, JederVerweisDerMitgeliefertenSeitenTrifftSeitenUndAnker) {
     Meldungssammler meldungen;
-    Hilfefenster h({DATEN}, &meldungen);
+    Hilfeansicht h({DATEN}, &meldungen);
     for (int thema = 1; thema <= 3; ++thema) {
         h.zeigen(thema);
         const QUrl seite = h.Text()->source();
@@ -170,7 +170,7 @@ TEST(Hilfe, FehlendeSeiteWirdGemeldetUndLaesstDasFensterWieEsWar) {
     Seite_schreiben(nur_haupt.path(), "hauptfenster.html", "<html><head><title>Haupt</title></head></html>");
     Meldungssammler meldungen;
     {
-        Hilfefenster h({Pfad(leer)}, &meldungen);
+        Hilfeansicht h({Pfad(leer)}, &meldungen);
         h.zeigen(2);
         EXPECT_FALSE(h.isVisible());
         ASSERT_EQ(meldungen.liste.size(), 1u);
@@ -183,14 +183,14 @@ TEST(Hilfe, FehlendeSeiteWirdGemeldetUndLaesstDasFensterWieEsWar) {
     {
         // The program folder and the data folder are often one: named once,
         // however it was written.
-        Hilfefenster h({Pfad(leer), Pfad(leer) / ".", Pfad(leer) / "x" / ".."}, &meldungen);
+        Hilfeansicht h({Pfad(leer), Pfad(leer) / ".", Pfad(leer) / "x" / ".."}, &meldungen);
         h.zeigen(1);
         ASSERT_EQ(meldungen.liste.size(), 1u);
         EXPECT_EQ(QString::fromStdString(meldungen.liste[0].second).count("/hilfe"), 1) << meldungen.liste[0].second;
     }
     meldungen.liste.clear();
     {
-        Hilfefenster h({Pfad(nur_haupt)}, &meldungen);
+        Hilfeansicht h({Pfad(nur_haupt)}, &meldungen);
         h.zeigen(1);
         h.zeigen(3);
         EXPECT_TRUE(h.isVisible());
@@ -204,7 +204,7 @@ TEST(Hilfe, FehlendeSeiteWirdGemeldetUndLaesstDasFensterWieEsWar) {
 // usable area of its screen (the test screen is 800 x 600, or 400 x 300 at 200 %).
 TEST(Hilfe, NieGroesserAlsDerBildschirm) {
     Meldungssammler meldungen;
-    Hilfefenster h({DATEN}, &meldungen);
+    Hilfeansicht h({DATEN}, &meldungen);
     h.zeigen(1);
     ASSERT_TRUE(h.isVisible());
     const QRect flaeche = h.screen()->availableGeometry();
@@ -216,7 +216,7 @@ TEST(Hilfe, NieGroesserAlsDerBildschirm) {
 
 TEST(Hilfe, OhneMeldungssammlerErscheintEinMeldungsfenster) {
     QTemporaryDir leer;
-    Hilfefenster h({Pfad(leer)});
+    Hilfeansicht h({Pfad(leer)});
     QString gesehen;
     QTimer suche;
     suche.setInterval(20);
@@ -236,7 +236,7 @@ TEST(Hilfe, OhneMeldungssammlerErscheintEinMeldungsfenster) {
 
 TEST(Hilfe, AusEinemModalenDialogGeoeffnetIstSieSelbstBedienbar) {
     Meldungssammler meldungen;
-    Hilfefenster h({DATEN}, &meldungen);
+    Hilfeansicht h({DATEN}, &meldungen);
     h.zeigen(1); // modeless beside the main window
     ASSERT_EQ(h.windowModality(), Qt::NonModal);
 
@@ -315,7 +315,7 @@ TEST(Info, ModalZeigenKehrtNachSchliessenZurueck) {
 // Pictures of both windows at 100 % and 200 % in the build folder, to look at.
 TEST(Bilder, HilfeUndInfoAlsPng) {
     Meldungssammler meldungen;
-    Hilfefenster h({DATEN}, &meldungen);
+    Hilfeansicht h({DATEN}, &meldungen);
     h.zeigen(1);
     Infodialog info;
     info.show();

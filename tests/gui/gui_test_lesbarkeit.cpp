@@ -28,7 +28,7 @@
 #include "app/Lesbarkeit.h"
 #include "app/Steuerelemente.h"
 #include "app/gui/Anzeige.h"
-#include "app/gui/Hilfefenster.h"
+#include "app/gui/Hilfeansicht.h"
 #include "app/gui/Pfeiltasten.h"
 #include "app/gui/Programm.h"
 #include "files/Meldungen.h"
@@ -229,7 +229,7 @@ protected:
         for (QWidget* w : p_->fenster()) {
             if (w == &a) continue;
             if (auto* zs = qobject_cast<Zeitspeicher*>(w)) zs->laden(3);
-            if (auto* h = qobject_cast<Hilfefenster*>(w)) h->zeigen(2);
+            if (auto* h = qobject_cast<Hilfeansicht*>(w)) h->zeigen(2);
             // The red note about refused characters in a place name.
             if (auto* o = qobject_cast<Orte*>(w)) o->Hinweis()->setText(QString::fromUtf8("Ortsnamen können kein"));
             texte += Fenster_pruefen(w, fall);

@@ -28,7 +28,7 @@
 #include "app/gui/Bildschirm.h"
 #include "app/gui/Infofenster.h"
 #include "places/gui/Orte.h"
-#include "app/gui/Hilfefenster.h"
+#include "app/gui/Hilfeansicht.h"
 #include "app/gui/Pfeiltasten.h"
 #include "timememory/gui/Zeitspeicher.h"
 #include "app/gui/Programm.h"
@@ -417,7 +417,7 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
         std::filesystem::copy(seite.path(), ordner_.filePath("hilfe").toStdString());
     auto p = starten();
     const QList<QWidget*> fenster = p->fenster(); // main window, places, time memory, info, help, ...
-    auto* hilfe = qobject_cast<Hilfefenster*>(fenster[4]);
+    auto* hilfe = qobject_cast<Hilfeansicht*>(fenster[4]);
     ASSERT_NE(hilfe, nullptr);
     const std::size_t meldungen = meldungen_.liste.size();
     const struct {
@@ -431,7 +431,7 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
         if (!ziel) ziel = f.fenster;
         QTest::keyClick(ziel, Qt::Key_F1);
         EXPECT_TRUE(hilfe->isVisible()) << f.thema;
-        EXPECT_EQ(QFileInfo(hilfe->Text()->source().toLocalFile()).fileName(), Hilfefenster::Themendatei(f.thema))
+        EXPECT_EQ(QFileInfo(hilfe->Text()->source().toLocalFile()).fileName(), Hilfeansicht::Themendatei(f.thema))
             << f.thema;
         f.fenster->hide();
     }

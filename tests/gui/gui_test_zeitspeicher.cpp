@@ -50,7 +50,7 @@ private:
     Anwendungszustand& z_;
 };
 
-class Hilfeattrappe : public Hilfe {
+class Hilfeattrappe : public Hilfefenster {
 public:
     void zeigen(int thema) override { themen.push_back(thema); }
     std::vector<int> themen;

@@ -435,7 +435,7 @@ void Zeitspeicher::zurueck_Click() {
 }
 
 void Zeitspeicher::Hilfe_Click() {
-    if (kel::Hilfe* h = a_.fenster.hilfe) h->zeigen(3);
+    if (kel::Hilfefenster* h = a_.fenster.hilfe) h->zeigen(3);
 }
 
 bool Zeitspeicher::eventFilter(QObject* objekt, QEvent* ereignis) {
