@@ -303,12 +303,8 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     Ansicht_einstellen(z);
     if (o.kalender == 'A') z.Kalenderart = KALENDER_AUTOMATISCH;
     const double jd = o.jd.value_or(jetzt_jd);
-    z.Zeitspeichernummer = 0;
-    z.JD_Anzeige = jd;
-    z.gregorianisch_gilt = Kalender_setzen(jd, z.Kalenderart, z.gregorianisch_gilt);
     Ortszeilen zeilen;
-    Zonen_aus_Ortsliste(zeilen, z);
-    Zeitzone_aktualisieren(zeilen, z.Ortsnummer, z);
+    Uhr_stellen(z, zeilen, jd);
 
     Feldtexte felder;
     const Takt_Beschriftungen beschriftungen;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calendar/Kalender.h"
+
 namespace kel {
 
 void Grundzustand(Anwendungszustand& z, const Gebietsschema& g, const std::string& programmordner) {
@@ -35,6 +37,15 @@ bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const Anwendungszustand& 
 
 void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const Anwendungszustand& zustand) {
     Zonen_aus_Ortsliste(zeilen, zustand.Ortsliste, zustand.gebiet);
+}
+
+void Uhr_stellen(Anwendungszustand& z, Ortszeilen& zeilen, double jd) {
+    z.Zeitspeichernummer = 0;
+    z.JD_Anzeige = jd;
+    z.Zonenoffset = 0;
+    z.gregorianisch_gilt = Kalender_setzen(jd, z.Kalenderart, z.gregorianisch_gilt);
+    Zonen_aus_Ortsliste(zeilen, z);
+    for (int i = 1; i <= 10; ++i) Zeitzone_aktualisieren(zeilen, i, z);
 }
 
 } // namespace kel

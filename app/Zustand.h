@@ -65,4 +65,12 @@ double Bezugszeitpunkt(const Anwendungszustand& zustand);
 bool Zeitzone_aktualisieren(Ortszeilen& zeilen, int i, const Anwendungszustand& zustand);
 void Zonen_aus_Ortsliste(Ortszeilen& zeilen, const Anwendungszustand& zustand);
 
+// Sets the live clock to instant `jd`: no stored instant shown, the calendar
+// in force at `jd` (by the calendar kind the view texts chose, so
+// Ansicht_einstellen comes first), and all ten zone rows taken from the place
+// list and evaluated at `jd`. The window's start, the almanac, the tests and
+// the benchmarks start a clock this way, so that no row is evaluated for
+// another instant or calendar than the one shown.
+void Uhr_stellen(Anwendungszustand& z, Ortszeilen& zeilen, double jd);
+
 } // namespace kel

@@ -53,10 +53,8 @@ void BM_selten_mit_Bildern(benchmark::State& s) {
     kel::Meldungssammler keine_dateien;
     kel::Starten(a.zustand, kel::Gebietsschema::deutsch(), "/nonexistent", keine_dateien);
     kel::Ansicht_einstellen(a.zustand);
-    a.zustand.Ort(1) = {"Berlin", "52,5", "-13,4", "1"};
-    a.zeilen.zeile(1).zonennummer = 1;
-    a.zustand.JD_Anzeige = 2461387.3;
-    kel::Zeitzone_aktualisieren(a.zeilen, 1, a.zustand);
+    a.zustand.Ort(1) = {.Name = "Berlin", .Breite = "52,5", .Laenge = "-13,4", .Zone = "1"};
+    kel::Uhr_stellen(a.zustand, a.zeilen, 2461387.3);
     kel::Sonnenbild sonne(a);
     kel::Mondbild mond(a);
     if (gezeigt) {

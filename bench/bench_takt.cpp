@@ -13,9 +13,7 @@ struct Uhr {
         kel::Starten(z, kel::Gebietsschema::deutsch(), "/nonexistent", keine_dateien);
         kel::Ansicht_einstellen(z);
         z.Ort(1) = {.Name = "Berlin", .Breite = "52,5", .Laenge = "-13,4", .Zone = "1"};
-        zeilen.zeile(1).zonennummer = 1;
-        z.JD_Anzeige = 2461387.3;
-        kel::Zeitzone_aktualisieren(zeilen, 1, z);
+        kel::Uhr_stellen(z, zeilen, 2461387.3);
     }
     kel::Anwendungszustand z;
     kel::Ortszeilen zeilen;

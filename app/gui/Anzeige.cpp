@@ -204,16 +204,14 @@ void Anzeige::menue_aufbauen() {
         auto* m = new QMenu(QString::fromUtf8(titel), eltern);
         m->setObjectName(QString::fromUtf8(name));
         m->menuAction()->setObjectName(QString::fromUtf8(name));
-        menues_[name] = m;
         return m;
     };
-    auto punkt = [this](QMenu* m, const char* name, const char* titel, QKeySequence taste = {},
+    auto punkt = [](QMenu* m, const char* name, const char* titel, QKeySequence taste = {},
                         bool markierbar = false) {
         QAction* a = m->addAction(QString::fromUtf8(titel));
         a->setObjectName(QString::fromUtf8(name));
         a->setShortcut(taste);
         a->setCheckable(markierbar);
-        aktionen_[name] = a;
         return a;
     };
 
@@ -226,7 +224,6 @@ void Anzeige::menue_aufbauen() {
 
     QAction* ort = leiste->addAction(QString::fromUtf8("&Ort"));
     ort->setObjectName("Ort");
-    aktionen_["Ort"] = ort;
     connect(ort, &QAction::triggered, this, &Anzeige::Ort_Click);
 
     QMenu* ansicht = menue(leiste, "Ansicht", "&Ansicht");
@@ -239,18 +236,18 @@ void Anzeige::menue_aufbauen() {
         g->addAction(b);
         g->setExclusive(true);
     };
-    QMenu* kalender = menue(ansicht, "leer4", "&Kalender");
+    QMenu* kalender = menue_.kalender = menue(ansicht, "leer4", "&Kalender");
     ansicht->addMenu(kalender);
-    QAction* jul = punkt(kalender, "julianisch", "&Julianisch", QKeySequence("Ctrl+J"), true);
-    QAction* greg = punkt(kalender, "gregorianisch", "&Gregorianisch", QKeySequence("Ctrl+G"), true);
+    QAction* jul = menue_.julianisch = punkt(kalender, "julianisch", "&Julianisch", QKeySequence("Ctrl+J"), true);
+    QAction* greg = menue_.gregorianisch = punkt(kalender, "gregorianisch", "&Gregorianisch", QKeySequence("Ctrl+G"), true);
     paar(jul, greg);
     connect(jul, &QAction::triggered, this, [this] { Kalender_Click(ansicht::JULIANISCH); });
     connect(greg, &QAction::triggered, this, [this] { Kalender_Click(ansicht::GREGORIANISCH); });
 
     QMenu* winkel = menue(ansicht, "leer2", "&Winkeldarstellung");
     ansicht->addMenu(winkel);
-    QAction* dez = punkt(winkel, "dezimal", "&dezimal", QKeySequence(Qt::Key_F3), true);
-    QAction* sex = punkt(winkel, "sexagesimal", "&sexagesimal", QKeySequence(Qt::Key_F2), true);
+    QAction* dez = menue_.dezimal = punkt(winkel, "dezimal", "&dezimal", QKeySequence(Qt::Key_F3), true);
+    QAction* sex = menue_.sexagesimal = punkt(winkel, "sexagesimal", "&sexagesimal", QKeySequence(Qt::Key_F2), true);
     paar(dez, sex);
     connect(dez, &QAction::triggered, this, [this] { Winkel_Click(ansicht::DEZIMAL); });
     connect(sex, &QAction::triggered, this, [this] { Winkel_Click(ansicht::SEXAGESIMAL); });
@@ -264,8 +261,8 @@ void Anzeige::menue_aufbauen() {
 
     QMenu* phase = menue(ansicht, "leer5", "Mond&phasendarstellung");
     ansicht->addMenu(phase);
-    QAction* pw = punkt(phase, "Phasenwinkel", "Phasen&winkel", QKeySequence("Ctrl+W"), true);
-    QAction* pf = punkt(phase, "Phasenfläche", "Phasen&fläche", QKeySequence("Ctrl+F"), true);
+    QAction* pw = menue_.phasenwinkel = punkt(phase, "Phasenwinkel", "Phasen&winkel", QKeySequence("Ctrl+W"), true);
+    QAction* pf = menue_.phasenflaeche = punkt(phase, "Phasenfläche", "Phasen&fläche", QKeySequence("Ctrl+F"), true);
     paar(pw, pf);
     pw->setChecked(true);
     connect(pw, &QAction::triggered, this, [this] { Phase_Click(ansicht::WINKEL); });
@@ -273,7 +270,7 @@ void Anzeige::menue_aufbauen() {
 
     // A checkable action has flipped its mark when triggered runs: the new
     // mark is the user's choice.
-    QAction* vorn = punkt(ansicht, "immer_im_Vordergrund", "immer im &Vordergrund", QKeySequence(Qt::Key_F12), true);
+    QAction* vorn = menue_.vordergrund = punkt(ansicht, "immer_im_Vordergrund", "immer im &Vordergrund", QKeySequence(Qt::Key_F12), true);
     vorn->setChecked(true);
     connect(vorn, &QAction::triggered, this, [this](bool an) {
         z_.Vordergrund = an ? ansicht::JA : ansicht::NEIN;
@@ -306,18 +303,20 @@ QRadioButton* Anzeige::Option1(int nummer) const {
 }
 
 QAction* Anzeige::Menuepunkt(const std::string& name) const {
-    const auto it = aktionen_.find(name);
-    return it == aktionen_.end() ? nullptr : it->second;
+    const QString n = QString::fromStdString(name);
+    // A menu's own action carries the menu's name too; only items count here.
+    for (QAction* a : menuBar()->findChildren<QAction*>(n))
+        if (!a->menu()) return a;
+    return nullptr;
 }
 
 QMenu* Anzeige::Menue(const std::string& name) const {
-    const auto it = menues_.find(name);
-    return it == menues_.end() ? nullptr : it->second;
+    return menuBar()->findChild<QMenu*>(QString::fromStdString(name));
 }
 
 void Anzeige::Form_Load() {
-    const std::string ordner = a_.zustand.Programmordner.empty() ? QDir::currentPath().toStdString()
-                                                                  : a_.zustand.Programmordner;
+    // The composition root decided the program folder.
+    const std::string ordner = a_.zustand.Programmordner;
     setWindowTitle(QString("%1 Version %2").arg(PRODUKTNAME, VERSION));
     const Startergebnis start = Starten(z_, Systemgebiet(), ordner, *meldungen_);
     a_.einstellungen_fehlerhaft = start.einstellungen_fehlerhaft;
@@ -326,20 +325,10 @@ void Anzeige::Form_Load() {
     // The instant and the calendar in force are known before any zone row is
     // evaluated: a row evaluated for another instant or calendar would show a
     // wrong offset and wrong switch dates until the next full minute.
-    z_.JD_Anzeige = uhr_();
-    z_.Zonenoffset = 0;
-    z_.Zeitspeichernummer = 0;
     kel::Ansicht_einstellen(z_);
-    z_.gregorianisch_gilt = Kalender_setzen(z_.JD_Anzeige, z_.Kalenderart, z_.gregorianisch_gilt);
-
-    // All ten rows are evaluated now, not only the selected one: the places
-    // dialog's reset does it for its rows, without the dialog it is done here.
-    if (a_.fenster.orte) {
-        a_.fenster.orte->Ruecksetzen_Click();
-    } else {
-        Zonen_aus_Ortsliste(a_.zeilen, z_);
-        for (int i = 1; i <= 10; ++i) Zeitzone_aktualisieren(a_.zeilen, i, z_);
-    }
+    Uhr_stellen(z_, a_.zeilen, uhr_());
+    // The places dialog loads its rows from the place list.
+    if (a_.fenster.orte) a_.fenster.orte->Ruecksetzen_Click();
 
     Vordergrund_einstellen();
     z_.JD_Anzeige = uhr_();
@@ -466,17 +455,17 @@ void Anzeige::Ansicht_anwenden() {
     kel::Ansicht_einstellen(z_);
     Phasenmarken_setzen();
     const bool dezimal = z_.Winkeldarstellung == ansicht::DEZIMAL;
-    aktionen_.at("dezimal")->setChecked(dezimal);
-    aktionen_.at("sexagesimal")->setChecked(!dezimal);
+    menue_.dezimal->setChecked(dezimal);
+    menue_.sexagesimal->setChecked(!dezimal);
     const bool julianisch = z_.Kalenderdarstellung == ansicht::JULIANISCH;
-    aktionen_.at("julianisch")->setChecked(julianisch);
-    aktionen_.at("gregorianisch")->setChecked(!julianisch);
+    menue_.julianisch->setChecked(julianisch);
+    menue_.gregorianisch->setChecked(!julianisch);
 }
 
 void Anzeige::Phasenmarken_setzen() {
     const bool winkel = z_.Mondphasendarstellung == ansicht::WINKEL;
-    aktionen_.at("Phasenwinkel")->setChecked(winkel);
-    aktionen_.at("Phasenfläche")->setChecked(!winkel);
+    menue_.phasenwinkel->setChecked(winkel);
+    menue_.phasenflaeche->setChecked(!winkel);
 }
 
 void Anzeige::Kalender_Click(const char* darstellung) {
@@ -518,7 +507,7 @@ void oben_halten(QWidget* w, bool an) {
 void Anzeige::Vordergrund_einstellen() {
     const bool an = z_.Vordergrund == ansicht::JA;
     if (!an) z_.Vordergrund = ansicht::NEIN;
-    aktionen_.at("immer_im_Vordergrund")->setChecked(an);
+    menue_.vordergrund->setChecked(an);
     oben_halten(this, an);
 }
 
@@ -542,7 +531,7 @@ void Anzeige::Option1_Click(int index) {
 void Anzeige::Zeitspeicher_setzen() {
     const int n = z_.Zeitspeichernummer;
     QColor farbe;
-    QMenu* kalender = menues_.at("leer4");
+    QMenu* kalender = menue_.kalender;
     if (n >= 1 && n <= 9) {
         const Zeitpunktdaten& zp = z_.Zeitpunkt(n);
         z_.gregorianisch_gilt = Kalender_setzen(zp.JD, zp.Kalender, z_.gregorianisch_gilt);

@@ -62,6 +62,8 @@ public:
     QGroupBox* Rahmen(int nummer) const;
     QLabel* Beschriftung(int nummer) const;    // Label(nummer)
     QRadioButton* Option1(int nummer) const;
+    // A menu or menu item by its object name (the names the captions and
+    // tests know); the window itself holds them as members.
     QAction* Menuepunkt(const std::string& name) const;
     QMenu* Menue(const std::string& name) const;
     // The window stays on top of others (as the window system was asked).
@@ -143,8 +145,14 @@ private:
     QButtonGroup* option1_gruppe_ = nullptr;
     QLabel* speichername_ = nullptr;
     QPushButton* zeitspeicher_aendern_ = nullptr;
-    std::map<std::string, QAction*> aktionen_;
-    std::map<std::string, QMenu*> menues_;
+    // The menu entries the window sets or enables itself.
+    struct Menuepunkte {
+        QMenu* kalender = nullptr; // "leer4": disabled while a stored instant is shown
+        QAction *julianisch = nullptr, *gregorianisch = nullptr;
+        QAction *dezimal = nullptr, *sexagesimal = nullptr;
+        QAction *phasenwinkel = nullptr, *phasenflaeche = nullptr;
+        QAction* vordergrund = nullptr;
+    } menue_;
 };
 
 // The present instant from the system clock, as a Julian day in UT.

@@ -32,10 +32,9 @@ struct Uhr {
         z.Ort(1).Laenge = Gebietszahl_Text(laenge, z.gebiet);
         z.Ort(1).Breite = Gebietszahl_Text(breite, z.gebiet);
     }
-    // One tick at `jd`, as the live clock shows it (zone evaluated there).
+    // One tick at `jd`: the live clock set there, or the chosen stored instant.
     const Feldtexte& takt(double jd) {
-        z.JD_Anzeige = jd;
-        Zeitzone_aktualisieren(zeilen, z.Ortsnummer, z);
+        if (z.Zeitspeichernummer == 0) Uhr_stellen(z, zeilen, jd);
         Taktumgebung u{zeilen, beschriftungen, felder};
         Timer1_Timer(z, jd, u);
         selten_gelaufen = u.selten_gelaufen;

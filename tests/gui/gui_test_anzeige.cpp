@@ -35,7 +35,7 @@ struct Bildzaehler : Sonnenbildfenster, Mondbildfenster {
 
 // Help and info only record what they were asked, and whether the main
 // window still stayed on top at that moment.
-struct Dialogzeuge : Hilfe, Infofenster, Ortsfenster {
+struct Dialogzeuge : Hilfefenster, Infofenster, Ortsfenster {
     explicit Dialogzeuge(Anzeige*& a) : a_(a) {}
     void zeigen(int t) override { themen.push_back(t); }
     void modal_zeigen() override { oben_beim_oeffnen.push_back(a_->im_Vordergrund()); }
@@ -65,6 +65,7 @@ protected:
 
     // A started clock at the fixed instant `jetzt`.
     std::unique_ptr<Anzeige> starten() {
+        anwendung_.zustand.Programmordner = ordner_.path().toStdString();
         auto a = std::make_unique<Anzeige>(anwendung_, [this] { return jetzt_; }, &meldungen_);
         anwendung_.fenster.haupt = a.get();
         anwendung_.fenster.sonnenbild = &sonne_;

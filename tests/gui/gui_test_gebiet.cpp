@@ -82,15 +82,12 @@ TEST(DeutscherDesktop, FensterZeigtDieZahlenDesKerns) {
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("Winkeldarstellung=dezimal\r\nOrtsauswahl=2\r\nOrt2=Berlin;-13.4;52.5;209\r\n");
     ini.close();
-    const QString vorher = QDir::currentPath();
-    QDir::setCurrent(ordner.path());
-
     Anwendung z;
+    z.zustand.Programmordner = ordner.path().toStdString();
     const double jetzt = 2461387.4629994;
     Meldungssammler meldungen;
     Anzeige a(z, [&] { return jetzt; }, &meldungen);
     a.Form_Load();
-    QDir::setCurrent(vorher);
     EXPECT_TRUE(meldungen.liste.empty());
 
     auto kern = kerntexte({"--jd", "2461387.4629994"}, ordner.path().toStdString());

@@ -80,7 +80,7 @@ void tippen(QWidget* w, const QString& text) {
     }
 }
 
-class Hilfeaufruf : public Hilfe {
+class Hilfeaufruf : public Hilfefenster {
 public:
     void zeigen(int thema) override { themen.push_back(thema); }
     std::vector<int> themen;
@@ -101,7 +101,7 @@ protected:
 
     void starten() {
         kel::Ansicht_einstellen(z());
-        z().JD_Anzeige = uhr_.jetzt;
+        Uhr_stellen(z(), a_.zeilen, uhr_.jetzt);
         a_.fenster.haupt = &uhr_;
         a_.fenster.hilfe = &hilfe_;
         d_ = std::make_unique<Orte>(a_);
