@@ -47,7 +47,7 @@ struct Bildauftrag {
 
 // Everything one tick reads and writes besides the application state.
 struct Taktumgebung {
-    Ortszeilen& zeilen;             // the places' zone status (owned by the places dialog)
+    Ortszeilen& zeilen;             // the places' zone status (the application object's)
     const Takt_Beschriftungen& beschriftungen;
     Feldtexte& felder;
     Bildauftrag auftrag{};          // set when the rare update ran

@@ -247,9 +247,8 @@ TEST_F(ProgrammTest, EnglischeBeschriftungenFuerJedesFenster) {
 }
 
 // Every way of ending ends the event loop, with status 0, whatever else is
-// open. The picture windows used to refuse the close request that quitting
-// sends to every window, which cancelled the end and left a process without
-// a window.
+// open: a window that refused a close request (the picture windows only hide
+// when closed) must not cancel the end and leave a process without a window.
 TEST_F(ProgrammTest, JedesBeendenEndetDenProzess) {
     ASSERT_TRUE(QDir(ordner_.path()).mkdir("hilfe"));
     for (const char* seite : {"hauptfenster.html", "orte.html", "zeitspeicher.html", "hilfe.css"})
