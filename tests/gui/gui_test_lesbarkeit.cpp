@@ -32,6 +32,7 @@
 #include "app/gui/Pfeiltasten.h"
 #include "app/gui/Programm.h"
 #include "files/Meldungen.h"
+#include "tests/gui/Arbeitsordner.h"
 #include "places/gui/Orte.h"
 #include "timememory/gui/Zeitspeicher.h"
 
@@ -182,10 +183,7 @@ std::size_t Fenster_pruefen(QWidget* fenster, const std::string& fall) {
 class LesbarkeitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(ordner_.isValid());
-        vorher_ = QDir::currentPath();
-        QDir::setCurrent(ordner_.path());
-        ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.dat", ordner_.filePath("Kelvara.dat")));
+        ASSERT_TRUE(ordner_.bereit());
         stil_ = QApplication::style()->name();
         palette_ = QApplication::palette();
         schrift_ = QApplication::font();
@@ -195,7 +193,6 @@ protected:
         QApplication::setStyle(stil_);
         QApplication::setPalette(palette_);
         QApplication::setFont(schrift_);
-        QDir::setCurrent(vorher_);
     }
 
     // The program under a style and palette, as a desktop would set them before start.
@@ -238,8 +235,8 @@ protected:
         EXPECT_GE(texte, 50u);
     }
 
-    QTemporaryDir ordner_;
-    QString vorher_, stil_;
+    testhilfe::Arbeitsordner ordner_;
+    QString stil_;
     QPalette palette_;
     QFont schrift_;
     Meldungssammler meldungen_;

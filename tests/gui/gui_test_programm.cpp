@@ -33,6 +33,7 @@
 #include "timememory/gui/Zeitspeicher.h"
 #include "app/gui/Programm.h"
 #include "files/Meldungen.h"
+#include "tests/gui/Arbeitsordner.h"
 
 namespace kel {
 namespace {
@@ -40,12 +41,8 @@ namespace {
 class ProgrammTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(ordner_.isValid());
-        vorher_ = QDir::currentPath();
-        QDir::setCurrent(ordner_.path());
-        ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.dat", ordner_.filePath("Kelvara.dat")));
+        ASSERT_TRUE(ordner_.bereit());
     }
-    void TearDown() override { QDir::setCurrent(vorher_); }
 
     std::unique_ptr<Programm> starten() {
         meldungen_.liste.clear();
@@ -63,8 +60,7 @@ protected:
         f.write(inhalt);
     }
 
-    QTemporaryDir ordner_;
-    QString vorher_;
+    testhilfe::Arbeitsordner ordner_;
     Meldungssammler meldungen_;
     double jetzt_ = 2453502.25; // 2005-05-13 18:00 UT
 };

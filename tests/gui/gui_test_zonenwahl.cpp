@@ -19,6 +19,7 @@
 
 #include "app/gui/Programm.h"
 #include "files/Meldungen.h"
+#include "tests/gui/Arbeitsordner.h"
 #include "places/gui/Orte.h"
 
 namespace kel {
@@ -30,10 +31,7 @@ constexpr int KOLKATA = 327; // Asia/Kolkata
 class ZonenwahlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(ordner_.isValid());
-        vorher_ = QDir::currentPath();
-        QDir::setCurrent(ordner_.path());
-        ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.dat", ordner_.filePath("Kelvara.dat")));
+        ASSERT_TRUE(ordner_.bereit());
         tz_vorher_ = qgetenv("TZ");
         tz_gesetzt_ = qEnvironmentVariableIsSet("TZ");
         p_ = std::make_unique<Programm>([] { return 2453502.25; }, &meldungen_);
@@ -53,12 +51,10 @@ protected:
         else qunsetenv("TZ");
         d_ = nullptr;
         p_.reset();
-        QDir::setCurrent(vorher_);
     }
     long zonennummer(int i) const { return p_->anwendung.zeilen.zeile(i).zonennummer; }
 
-    QTemporaryDir ordner_;
-    QString vorher_;
+    testhilfe::Arbeitsordner ordner_;
     QByteArray tz_vorher_;
     bool tz_gesetzt_ = false;
     Meldungssammler meldungen_;
