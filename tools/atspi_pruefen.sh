@@ -6,16 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-fehlend=()
-for p in at-spi2-core python3-pyatspi dbus xvfb xauth; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  als_root=()
-  [ "$(id -u)" -ne 0 ] && als_root=(sudo)
-  "${als_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlend[@]}"
-fi
+source tools/pakete.sh
+pakete_sicherstellen at-spi2-core python3-pyatspi dbus xvfb xauth
 [ -x build/kelvara ] || bash tools/einrichten.sh
 
 laufzeit=$(mktemp -d)

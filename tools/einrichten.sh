@@ -25,17 +25,8 @@ case "$modus" in
   tests) pakete=("${uhr_pakete[@]}" "${test_pakete[@]}") ;;
   *) echo "Aufruf: tools/einrichten.sh uhr|tests" >&2; exit 2 ;;
 esac
-fehlend=()
-for p in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  echo "Installiere fehlende Pakete: ${fehlend[*]}"
-  als_root=()
-  [ "$(id -u)" -ne 0 ] && als_root=(sudo)
-  "${als_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlend[@]}"
-fi
+source tools/pakete.sh
+pakete_sicherstellen "${pakete[@]}"
 
 if [ "$modus" = uhr ]; then
   # A new build folder is set up without tests and benchmarks (their

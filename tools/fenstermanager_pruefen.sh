@@ -10,15 +10,14 @@
 #     durch den Fenstermanager; danach darf kein Prozess übrig sein.
 #
 # Aufruf: tools/fenstermanager_pruefen.sh   (KELVARA=pfad, Vorgabe build/kelvara)
-# Braucht xvfb, openbox, xdotool und x11-utils. Bildschirmfotos landen in
+# Installiert xvfb, openbox, xdotool, x11-utils, wmctrl und imagemagick, wenn sie fehlen. Bildschirmfotos landen in
 # build/fenstermanager/ zum Ansehen. Ausgang 0, wenn alles hielt, sonst 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+source tools/pakete.sh
+pakete_sicherstellen xvfb openbox xdotool x11-utils wmctrl imagemagick
 programm=$(realpath "${KELVARA:-build/kelvara}")
-for befehl in Xvfb openbox xdotool xwininfo xprop; do
-  command -v "$befehl" >/dev/null || { echo "$befehl fehlt (Debian: xvfb openbox xdotool x11-utils)." >&2; exit 1; }
-done
 bilder=$PWD/build/fenstermanager
 mkdir -p "$bilder"
 

@@ -8,16 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-fehlend=()
-for p in weston qt6-wayland; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  als_root=()
-  [ "$(id -u)" -ne 0 ] && als_root=(sudo)
-  "${als_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlend[@]}"
-fi
+source tools/pakete.sh
+pakete_sicherstellen weston qt6-wayland
 [ -x build/kelvara ] && [ -x build/kelvara_gui_tests ] || bash tools/einrichten.sh
 
 laufzeit=$(mktemp -d)
