@@ -301,7 +301,8 @@ TEST_F(BilderTest, SonnenbildGroessenUndPixeldichte) {
         const QRectF p = w.Picture1();
         EXPECT_NEAR(p.center().x(), f.groesse.width() * s / 2, 1) << f.name;
         EXPECT_NEAR(p.center().y(), (f.groesse.height() * s + 500) / 2, 1) << f.name;
-        EXPECT_NEAR(w.Bild().width(), p.width() / s, 1) << f.name;
+        // In logical pixels, so that the check holds at any scale factor.
+        EXPECT_NEAR(w.Bild().deviceIndependentSize().width(), p.width() / s, 1) << f.name;
         aufnahme(w, 1, QString("sonne_%1_1x.png").arg(f.name));
         aufnahme(w, 2, QString("sonne_%1_2x.png").arg(f.name));
     }

@@ -109,10 +109,19 @@ TEST_F(ProgrammTest, BeendenOhneSpeichernLaesstDieDateiInRuhe) {
         auto p = starten();
         p->anwendung.zustand.Ort(3) = {.Name = "Neu", .Breite = "1", .Laenge = "2", .Zone = "1"};
         p->anzeige().Menuepunkt("sexagesimal")->trigger();
-        if (std::string(weg) == "beenden")
-            p->anzeige().Menuepunkt("beenden")->trigger();
-        else
-            p->anzeige().close();
+        // Ended from within the event loop, as a user ends it: the loop
+        // returns, and no later test inherits a pending end.
+        QTimer::singleShot(0, &p->anzeige(), [&p, weg] {
+            if (std::string(weg) == "beenden")
+                p->anzeige().Menuepunkt("beenden")->trigger();
+            else
+                p->anzeige().close();
+        });
+        QTimer wache; // a loop that did not end fails the test instead of hanging
+        wache.setSingleShot(true);
+        QObject::connect(&wache, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        wache.start(5000);
+        EXPECT_EQ(QApplication::exec(), 0) << weg;
         EXPECT_FALSE(p->anzeige().Timer1().isActive()) << weg;
         EXPECT_EQ(lesen("Kelvara.ini"), alt) << weg;
     }
@@ -125,7 +134,9 @@ TEST_F(ProgrammTest, MisslungenesSpeichernMeldetUndBeendetNicht) {
     p->anzeige().show();
     meldungen_.liste.clear();
     bool beendet = false;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { beendet = true; });
+    // The connection ends with the test: `beendet` lives on this stack only.
+    QObject zeuge;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &zeuge, [&] { beendet = true; });
     p->anzeige().Menuepunkt("beenden_und_speichern")->trigger();
     ASSERT_EQ(meldungen_.liste.size(), 1u);
     EXPECT_EQ(meldungen_.liste[0].first, "Fehler beim Schreiben der Datei Kelvara.ini");
