@@ -134,52 +134,32 @@ TEST_F(ZeitspeicherTest, LaedtDenZeitpunktUndZeigtIhnImHauptfenster) {
     EXPECT_EQ(slot(3), (Zeitpunktdaten{2451545.0, "Mittag", 'G'}));
 }
 
-TEST_F(ZeitspeicherTest, NummernfeldNormalisiertUndLaedt) {
-    for (int n = 1; n <= 9; ++n) slot(n) = {2451545.0 + n, "Nr" + std::to_string(n), 'G'};
+// The number field's rules are the model's; here a typed number and Return
+// reach them, and the widgets and the main window show the outcome.
+TEST_F(ZeitspeicherTest, GetippteNummerLaedtDenZeitpunkt) {
+    slot(5) = {2451545.0, "Nr5", 'G'};
+    slot(9) = {2451545.5, "Nr9", 'J'};
     dlg_->laden(5);
-    // The field's rules are the model's (test_zeitspeichermodell.cpp); here
-    // typed text and Return reach them and the widgets show the outcome.
-    const struct {
-        const char* getippt;
-        const char* steht;
-    } faelle[] = {{"abc", "2"}, {"7", "7"}, {"12", "9"}};
-    for (const auto& f : faelle) {
-        tippen(feld(9), QString::fromUtf8(f.getippt));
-        const int n = QString(f.steht).toInt();
-        EXPECT_EQ(feld(9)->text(), f.steht) << f.getippt;
-        EXPECT_EQ(dlg_->Zeitspeichername()->text().toStdString(), "Nr" + std::to_string(n)) << f.getippt;
-        EXPECT_EQ(a_.zustand.Zeitspeichernummer, n) << f.getippt;
-        EXPECT_EQ(dlg_->Speicher_JD(), 2451545.0 + n) << f.getippt;
-    }
-    EXPECT_FALSE(dlg_->Sperre());
+    tippen(feld(9), "12");
+    EXPECT_EQ(feld(9)->text(), "9");
+    EXPECT_EQ(dlg_->Zeitspeichername()->text(), "Nr9");
+    EXPECT_TRUE(dlg_->Kalendertyp(0)->isChecked());
+    EXPECT_EQ(datum(), "20.12.1999 0:0:0");
+    EXPECT_EQ(a_.zustand.Zeitspeichernummer, 9);
 }
 
-TEST_F(ZeitspeicherTest, DatumsfelderNormalisierenUndTragen) {
-    const double start = jd_von(2005, 4, 15, 10, 20, 30);
-    const struct {
-        int i;
-        const char* getippt;
-        const char* datum;
-    } faelle[] = {
-        // One case per field; the whole table is the model's.
-        {0, "31", "1.5.2005 10:20:30"},       // 31 April is 1 May
-        {1, "13", "15.1.2006 10:20:30"},      // month 13 is January of the next year
-        {2, "99999", "15.4.32766 10:20:30"},  // the field's maximum
-        {3, "-1", "14.4.2005 23:20:30"},
-        {4, "1,5", "15.4.2005 10:1:30"},      // the locale's decimal comma, then floor
-        {5, "60", "15.4.2005 10:21:0"},
-    };
-    for (const auto& f : faelle) {
-        slot(1) = {start, "x", 'G'};
-        dlg_->laden(1);
-        tippen(feld(f.i), QString::fromUtf8(f.getippt));
-        EXPECT_EQ(datum(), f.datum) << f.i << " " << f.getippt;
-        // The slot holds what the fields show, on the whole second.
-        const Datum d = Datum_aus_JD(slot(1).JD, true);
-        EXPECT_EQ(QString("%1.%2.%3").arg(d.tag).arg(d.monat).arg(d.jahr), QString(f.datum).section(' ', 0, 0));
-        EXPECT_EQ(dlg_->Speicher_JD(), slot(1).JD);
-        EXPECT_FALSE(dlg_->Sperre());
-    }
+// The carries and limits of the date fields are the model's; here an hour
+// typed below the range moves the day shown in another field, and the slot
+// and the main window follow.
+TEST_F(ZeitspeicherTest, GetippteStundeTraegtInDenTag) {
+    slot(1) = {jd_von(2005, 4, 15, 10, 20, 30), "x", 'G'};
+    dlg_->laden(1);
+    haupt_.rufe.clear();
+    tippen(feld(3), "-1");
+    EXPECT_EQ(datum(), "14.4.2005 23:20:30");
+    EXPECT_EQ(dlg_->Pruefergebnis()->text(), "Donnerstag");
+    EXPECT_EQ(Datum_aus_JD(slot(1).JD, true).tag, 14);
+    EXPECT_EQ(haupt_.rufe, (std::vector<std::string>{"Zeitspeicher_setzen", "update"}));
 }
 
 TEST_F(ZeitspeicherTest, GetippteZahlenGeltenErstBeimAbschliessen) {
@@ -205,14 +185,10 @@ TEST_F(ZeitspeicherTest, GetippteZahlenGeltenErstBeimAbschliessen) {
     EXPECT_FALSE(dlg_->isVisible());
     EXPECT_EQ(Datum_aus_JD(slot(2).JD, true).jahr, -44);
     EXPECT_EQ(datum(), "29.2.-44 7:0:0");
-
-    // Committing the text the field already holds is no change.
-    dlg_->show();
-    haupt_.rufe.clear();
-    tippen(feld(2), "-44");
-    EXPECT_TRUE(haupt_.rufe.empty());
 }
 
+// The limits of a step are the model's; here the arrows and the arrow keys
+// reach it.
 TEST_F(ZeitspeicherTest, PfeileSchreitenUeberTagesgrenzen) {
     slot(1) = {jd_von(2005, 12, 31, 23, 30, 0), "x", 'G'};
     dlg_->laden(1);
@@ -223,30 +199,14 @@ TEST_F(ZeitspeicherTest, PfeileSchreitenUeberTagesgrenzen) {
     // The arrow keys in a field step like the arrows.
     QTest::keyClick(feld(0), Qt::Key_Up);
     EXPECT_EQ(datum(), "1.1.2006 23:30:0");
+    QTest::keyClick(feld(0), Qt::Key_Down);
+    EXPECT_EQ(datum(), "31.12.2005 23:30:0");
 
     // An arrow takes what is typed first and steps from there.
     tippen(feld(2), "2008", false);
     klick(2, true);
-    EXPECT_EQ(datum(), "1.1.2009 23:30:0");
-
-    // The last instant stays the last: 23:59:59 on 31 December 32766.
-    slot(1) = {jd_von(32766, 12, 31, 23, 59, 59), "x", 'G'};
-    dlg_->laden(1);
-    klick(5, true);
-    EXPECT_EQ(slot(1).JD, JD_GROESSTER);
-    EXPECT_EQ(datum(), "31.12.32766 23:59:59");
-    // At the year field's maximum the up arrow changes nothing.
-    haupt_.rufe.clear();
-    klick(2, true);
-    EXPECT_TRUE(haupt_.rufe.empty());
-    EXPECT_EQ(slot(1).JD, JD_GROESSTER);
-    // ... and the first instant stays the first.
-    slot(1) = {JD_KLEINSTER, "x", 'G'};
-    dlg_->laden(1);
-    EXPECT_EQ(datum(), "1.1.-32767 0:0:0");
-    klick(5, false);
-    EXPECT_EQ(slot(1).JD, JD_KLEINSTER);
-    EXPECT_FALSE(dlg_->Sperre());
+    EXPECT_EQ(datum(), "31.12.2009 23:30:0");
+    EXPECT_EQ(Datum_aus_JD(slot(1).JD, true).jahr, 2009);
 }
 
 TEST_F(ZeitspeicherTest, JulianischesDatumMitReturnOhneKnopf) {
@@ -263,11 +223,6 @@ TEST_F(ZeitspeicherTest, JulianischesDatumMitReturnOhneKnopf) {
     EXPECT_EQ(dlg_->Julianisches_Datum()->text(), "2451545,000000");
     EXPECT_DOUBLE_EQ(slot(4).JD, 2451545.00000007);
 
-    // Not a number: the stored instant comes back (the other such texts are
-    // the model's cases).
-    tippen(dlg_->Julianisches_Datum(), "heute");
-    EXPECT_DOUBLE_EQ(slot(4).JD, 2451545.00000014);
-    EXPECT_EQ(dlg_->Julianisches_Datum()->text(), "2451545,000000");
     // Return in the name field or a number field presses no button either.
     QTest::keyClick(dlg_->Zeitspeichername(), Qt::Key_Return);
     QTest::keyClick(feld(0), Qt::Key_Return);
@@ -280,7 +235,10 @@ TEST_F(ZeitspeicherTest, JulianischesDatumMitReturnOhneKnopf) {
     }
 }
 
-TEST_F(ZeitspeicherTest, KalendertypZeigtDenZeitpunktAnders) {
+// Which date a kind shows is the model's; here a click on a kind reaches it,
+// the green mark follows the calendar in force, the year caption comes from
+// its hidden label, and a kind never set leaves every button off.
+TEST_F(ZeitspeicherTest, KalendertypKnoepfeUndGruenerMarker) {
     // "Julianisch" for 2005: the instant stays, the date is 13 days earlier.
     slot(1) = {jd_von(2005, 6, 15, 12, 0, 0), "x", 'G'};
     dlg_->laden(1);
@@ -292,19 +250,6 @@ TEST_F(ZeitspeicherTest, KalendertypZeigtDenZeitpunktAnders) {
     EXPECT_FALSE(gruen(dlg_->Kalendertyp(1)));
     EXPECT_EQ(slot(1).Kalender, 'J');
     EXPECT_EQ(a_.zustand.Kalenderart, 'J');
-
-    // "Automatisch" on 15 October 1582: Gregorian; a day back is 4 October, Julian.
-    slot(2) = {JD_KALENDERREFORM, "Reform", 'A'};
-    dlg_->laden(2);
-    EXPECT_TRUE(dlg_->Kalendertyp(2)->isChecked());
-    EXPECT_EQ(datum(), "15.10.1582 0:0:0");
-    EXPECT_TRUE(gruen(dlg_->Kalendertyp(1)));
-    EXPECT_EQ(dlg_->Pruefergebnis()->text(), "Freitag");
-    klick(0, false);
-    EXPECT_EQ(datum(), "4.10.1582 0:0:0");
-    EXPECT_TRUE(gruen(dlg_->Kalendertyp(0)));
-    EXPECT_FALSE(gruen(dlg_->Kalendertyp(1)));
-    EXPECT_EQ(dlg_->Pruefergebnis()->text(), "Donnerstag");
 
     // 1900 is a leap year only in the Julian calendar.
     slot(3) = {jd_von(1900, 6, 1, 0, 0, 0), "x", 'G'};
@@ -318,56 +263,32 @@ TEST_F(ZeitspeicherTest, KalendertypZeigtDenZeitpunktAnders) {
     dlg_->laden(4);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(dlg_->Kalendertyp(i)->isChecked()) << i;
     EXPECT_EQ(slot(4).Kalender, 0);
-    EXPECT_FALSE(dlg_->Sperre());
 }
 
-TEST_F(ZeitspeicherTest, MondfelderBenennenNurDenMonat) {
+// The lunar fields' ranges and names are the model's; here typed text and
+// the arrow reach them and the month's name reaches its box.
+TEST_F(ZeitspeicherTest, MondmonatBenenntSeinKaestchen) {
     slot(1) = {2451545.1234567, "x", 'G'};
     dlg_->laden(1);
-    haupt_.rufe.clear();
-    const struct {
-        int i;
-        const char* getippt;
-        const char* steht;
-        const char* name;
-    } faelle[] = {
-        {7, "14", "14", ""}, {7, "x", "1", "Nisannu"}, {6, "40", "31", "Nisannu"}, {8, "abc", "-32766", "Nisannu"},
-    };
-    for (const auto& f : faelle) {
-        tippen(feld(f.i), f.getippt);
-        EXPECT_EQ(feld(f.i)->text(), f.steht) << f.getippt;
-        EXPECT_EQ(dlg_->Mondmonatsname()->text().toStdString(), f.name) << f.getippt;
-    }
-    tippen(feld(7), "12");
-    klick(7, true);
-    EXPECT_EQ(dlg_->Mondmonatsname()->text(), "Addaru arku");
-    // The instant keeps its milliseconds and the main window is left alone.
+    tippen(feld(7), "x");
+    EXPECT_EQ(feld(7)->text(), "1");
+    EXPECT_EQ(dlg_->Mondmonatsname()->text(), "Nisannu");
+    klick(7, false);
+    EXPECT_EQ(feld(7)->text(), "0");
+    EXPECT_EQ(dlg_->Mondmonatsname()->text(), "");
     EXPECT_EQ(slot(1).JD, 2451545.1234567);
-    EXPECT_TRUE(haupt_.rufe.empty());
 }
 
+// When a reopening reloads is the model's; here opening through the
+// interface shows the instant the time machine stepped meanwhile, modally
+// until closed.
 TEST_F(ZeitspeicherTest, WiederOeffnenZeigtSchritteDerZeitmaschine) {
     slot(6) = {jd_von(2010, 3, 1, 8, 0, 0), "Frühling", 'G'};
     dlg_->laden(6);
     tippen(feld(6), "7");
     dlg_->close();
 
-    // Unchanged, the dialog shows what it was left with.
-    dlg_->laden(6);
-    EXPECT_EQ(feld(6)->text(), "7");
-    EXPECT_EQ(datum(), "1.3.2010 8:0:0");
-    dlg_->close();
-
-    // Two "Tag" steps in the main window meanwhile.
-    slot(6).JD += 2;
-    dlg_->laden(6);
-    EXPECT_EQ(datum(), "3.3.2010 8:0:0");
-    // The next edit starts from the stepped instant.
-    tippen(feld(3), "9");
-    EXPECT_EQ(datum(), "3.3.2010 9:0:0");
-
-    // Opening through the interface shows the dialog modally until closed.
-    dlg_->close();
+    // A "Tag" step in the main window meanwhile.
     slot(6).JD += 1;
     bool war_modal = false;
     QTimer::singleShot(0, dlg_.get(), [&] {
@@ -376,7 +297,8 @@ TEST_F(ZeitspeicherTest, WiederOeffnenZeigtSchritteDerZeitmaschine) {
     });
     static_cast<Zeitspeicherfenster&>(*dlg_).bearbeiten(6);
     EXPECT_TRUE(war_modal);
-    EXPECT_EQ(datum(), "4.3.2010 9:0:0");
+    EXPECT_EQ(datum(), "2.3.2010 8:0:0");
+    EXPECT_EQ(feld(6)->text(), "7");
 }
 
 TEST_F(ZeitspeicherTest, JetztSetztDieGegenwartImLebendenKalender) {

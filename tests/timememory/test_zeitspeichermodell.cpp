@@ -85,15 +85,22 @@ TEST_F(ZeitspeichermodellTest, LadenZeigtDenZeitpunktUndMeldetIhn) {
     EXPECT_FALSE(m_.Sperre());
     EXPECT_EQ(slot(3), (Zeitpunktdaten{2451545.0, "Mittag", 'G'}));
 
-    // The same number again with the instant unchanged: nothing to do.
+    // The same number again with the instant unchanged: nothing to do, and
+    // the fields stay as the dialog was left.
+    eingeben(F::Mondtag, "7");
     protokoll_.rufe.clear();
     m_.schliessen();
     m_.laden(3);
     EXPECT_TRUE(protokoll_.rufe.empty());
-    // Stepped meanwhile by the time machine: shown anew.
+    EXPECT_EQ(m_.text(F::Mondtag), "7");
+    EXPECT_EQ(datum(), "1.1.2000 12:0:0");
+    // Stepped meanwhile by the time machine: shown anew, and the next edit
+    // starts from the stepped instant.
     slot(3).JD += 2;
     m_.laden(3);
     EXPECT_EQ(datum(), "3.1.2000 12:0:0");
+    eingeben(F::Stunde, "9");
+    EXPECT_EQ(datum(), "3.1.2000 9:0:0");
 }
 
 TEST_F(ZeitspeichermodellTest, NummernfeldNormalisiertUndLaedt) {
@@ -212,11 +219,13 @@ TEST_F(ZeitspeichermodellTest, JulianischerTagEingeben) {
     EXPECT_EQ(datum(), "1.1.2000 12:0:0");
     EXPECT_EQ(m_.JD_Text(), "2451545,000000");
     EXPECT_DOUBLE_EQ(slot(4).JD, 2451545.00000007);
-    // Not a number, "nan" included: the stored instant comes back.
+    // Not a number, "nan" included: the stored instant comes back, and so
+    // does its text.
     for (const char* text : {"heute", "nan", "-inf", "2451545.5"}) {
         m_.JD_tippen(text);
         m_.Julianisches_Datum_eingeben();
         EXPECT_DOUBLE_EQ(slot(4).JD, 2451545.00000014) << text;
+        EXPECT_EQ(m_.JD_Text(), "2451545,000000") << text;
         slot(4).JD = 2451545.00000007;
     }
 }
