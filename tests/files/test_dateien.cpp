@@ -206,6 +206,10 @@ TEST(Ortszeile, Zerlegen) {
         {"Bern;-7.44;46.95;12", 12, true, {.Name = "Bern", .Breite = "46,95", .Laenge = "-7,44", .Zone = "12"}},
         {"Berlin; 13.4;52.5;2", 8, true, {.Name = "Berlin", .Breite = "52,5", .Laenge = "13,4", .Zone = "2"}},
         {"Berlin;13°24';52°30';2", 8, true, {.Name = "Berlin", .Breite = "52", .Laenge = "13", .Zone = "2"}},
+        // Small numbers as an older version wrote them: read in the short
+        // form, with an exponent (the places dialog writes them without).
+        {"Nahe Null; 1E-05; 0.00005;1", 8, true,
+         {.Name = "Nahe Null", .Breite = "5E-05", .Laenge = "1E-05", .Zone = "1"}},
         {";abc;;1", 8, true, {.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}},
         {"Null;0;0;0", 8, true, {.Name = "Null", .Breite = "0", .Laenge = "0", .Zone = "1"}},
         {"Minus;0;0;-3", 8, true, {.Name = "Minus", .Breite = "0", .Laenge = "0", .Zone = "1"}},

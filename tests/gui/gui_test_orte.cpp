@@ -8,16 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <memory>
 
 #include "app/Anwendung.h"
-#include "app/Start.h"
 #include "app/Takt.h"
 #include "calendar/Kalender.h"
 #include "files/Meldungen.h"
@@ -26,10 +22,6 @@
 #include "places/gui/Orte.h"
 
 namespace kel {
-namespace {
-
-namespace fs = std::filesystem;
-} // namespace
 
 void PrintTo(const Ortsdaten& o, std::ostream* aus) {
     *aus << '{' << o.Name << " | " << o.Breite << " | " << o.Laenge << " | " << o.Zone << '}';
@@ -123,7 +115,6 @@ protected:
                d_->Knopf_ok()->isEnabled();
     }
     static std::string s(const QString& t) { return t.toStdString(); }
-    double wert(const std::string& text) const { return Gebietszahl_Wert(text, z().gebiet); }
 
     Anwendungszustand& z() { return a_.zustand; }
     const Anwendungszustand& z() const { return a_.zustand; }
@@ -195,7 +186,10 @@ TEST_F(OrteTest, KnoepfeSpaltenUndNamenFuerDieBeschriftungsdatei) {
     EXPECT_EQ(d_->findChild<QLabel*>("Label(7)")->text(), "Umschaltzeitpunkt auf");
 }
 
-TEST_F(OrteTest, ZonenwahlNullWirdEins) {
+// That zone 0 becomes zone 1 is the table's; here the number box reaches the
+// row, the row's zone status reaches its fields, and the box shows the number
+// the table made of a 0.
+TEST_F(OrteTest, ZonennummerImDrehfeldFuelltDieZeile) {
     starten();
     d_->Pointer(4)->setValue(BERLIN);
     EXPECT_EQ(d_->Zeitzonenname(4)->text(), "MEZ");
@@ -205,13 +199,15 @@ TEST_F(OrteTest, ZonenwahlNullWirdEins) {
     EXPECT_TRUE(geaendert());
     d_->Pointer(4)->setValue(0);
     EXPECT_EQ(d_->Pointer(4)->value(), 1);
-    EXPECT_EQ(a_.zeilen.zeile(4).zonennummer, 1);
     EXPECT_EQ(d_->Zeitzonenname(4)->text(), "UTC");
     EXPECT_EQ(d_->Zeitoffset(4)->text(), "0");
     EXPECT_EQ(d_->Winterdatum(4)->text(), "");
 }
 
-TEST_F(OrteTest, GeleerterGewaehlterOrtGibtDieWahlAnDenErstenBenannten) {
+// Where the choice goes is the table's; here the emptied name reaches it,
+// and the new choice, the cleared row and the clean buttons reach the widgets
+// and the clock.
+TEST_F(OrteTest, GeleerterGewaehlterOrtWechseltKnopfUndUhr) {
     z().Ort(1) = {};
     z().Ort(2) = {.Name = "Bern", .Breite = "46,95", .Laenge = "-7,44", .Zone = "1"};
     z().Ort(3) = {.Name = "Wien", .Breite = "48,2", .Laenge = "-16,37", .Zone = std::to_string(BERLIN)};
@@ -224,89 +220,30 @@ TEST_F(OrteTest, GeleerterGewaehlterOrtGibtDieWahlAnDenErstenBenannten) {
     EXPECT_EQ(z().Ortsnummer, 2);
     EXPECT_EQ(d_->Ortswahl(), 2);
     EXPECT_TRUE(d_->Option1(2)->isChecked());
-    // The emptied row is stored as it stood, then its coordinates are
-    // cleared and its zone goes back to 1: the next apply stores that.
-    EXPECT_EQ(z().Ort(3),
-              (Ortsdaten{.Name = "", .Breite = "48,2", .Laenge = "-16,37", .Zone = std::to_string(BERLIN)}));
     EXPECT_EQ(d_->Pointer(3)->value(), 1);
     EXPECT_EQ(d_->Ortslaenge(3)->text(), "");
     EXPECT_TRUE(sauber());
     // The clock followed at once.
     EXPECT_EQ(uhr_.felder.Ortsbezeichnung, "Bern");
-    d_->Uebernehmen_Click();
-    EXPECT_EQ(z().Ort(3), (Ortsdaten{.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}));
 }
 
-TEST_F(OrteTest, AlleOrteGeleertGibtGreenwich) {
-    z().Ort(2) = {.Name = "Bern", .Breite = "46,95", .Laenge = "-7,44", .Zone = "1"};
-    z().Ortsnummer = 2;
-    starten();
-    oeffnen();
-    d_->Ortsname(1)->clear();
-    d_->Ortsname(2)->clear();
-    d_->Uebernehmen_Click();
-    EXPECT_EQ(z().Ortsnummer, 1);
-    EXPECT_EQ(z().Ort(1), (Ortsdaten{.Name = "Greenwich", .Breite = "51,4777777777778", .Laenge = "0", .Zone = "1"}));
-    EXPECT_EQ(z().Ort(2), (Ortsdaten{.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}));
-    EXPECT_TRUE(d_->Option1(1)->isChecked());
-    EXPECT_EQ(d_->Ortsname(1)->text(), "Greenwich");
-    EXPECT_EQ(d_->Ortsbreite(1)->text(), "51,477778°"); // opened in decimal notation
-    EXPECT_TRUE(sauber());
-}
-
-TEST_F(OrteTest, WinkeltexteWerdenGelesenUndZurueckgeschrieben) {
-    struct Fall { const char* eingabe; const char* gespeichert; const char* sexagesimal; };
-    const Fall faelle[] = {
-        {"-0°10'50''", "-0,180555555555556", "-0°10'50''00'''"},
-        {"-0°30'", "-0,5", "-0°30'00''00'''"},
-        {"370", "10", "10°00'00''00'''"},
-        {"-725", "-5", "-5°00'00''00'''"},
-        {"123456789000000000000000", "168", "168°00'00''00'''"},
-        {"13,4", "13,4", "13°24'00''00'''"},
-        {"0,00005", "0,00005", "0°00'00''11'''"},
-    };
+// How angle texts are read and written is the table's; here a typed
+// longitude reaches it, and the rewritten text comes back into the field
+// without counting as a new edit.
+TEST_F(OrteTest, GetippteLaengeKommtUmgeschriebenZurueck) {
     starten();
     ASSERT_FALSE(d_->dezimal_anzeigen());
-    for (const auto& f : faelle) {
-        d_->Ortslaenge(1)->setText(QString::fromUtf8(f.eingabe));
-        d_->Uebernehmen_Click();
-        EXPECT_EQ(z().Ort(1).Laenge, f.gespeichert) << f.eingabe;
-        EXPECT_EQ(s(d_->Ortslaenge(1)->text()), f.sexagesimal) << f.eingabe;
-        // Applying what is shown again leaves the place where it is: a place
-        // just west of Greenwich does not wander east on every second apply.
-        d_->Uebernehmen_Click();
-        EXPECT_NEAR(wert(z().Ort(1).Laenge), wert(f.gespeichert), 1.0 / 216000) << f.eingabe;
-    }
-}
-
-TEST_F(OrteTest, KleineKoordinatenUeberlebenOeffnenUndZeitmaschine) {
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    const fs::path pfad = ordner.path().toStdString();
-    fs::copy_file(fs::path(KELVARA_DATA_DIR) / "Kelvara.dat", pfad / "Kelvara.dat");
-    {
-        // As an older version wrote a longitude of 0.00001 degrees.
-        std::ofstream o(pfad / "Kelvara.ini", std::ios::binary);
-        o << "Ortsauswahl=2\r\nOrt1=Greenwich; 0; 51.4777777777778;1\r\nOrt2=Nahe Null; 1E-05; 0.00005;1\r\n";
-    }
-    Meldungssammler m;
-    Starten(z(), Gebietsschema::deutsch(), pfad, m);
-    ASSERT_EQ(z().Ortsnummer, 2);
-    starten();
-    for (int k = 0; k < 5; ++k) {
-        oeffnen(); // each opening and each time-machine step resets the rows
-        EXPECT_NEAR(wert(z().Ort(2).Laenge), 0.00001, 1e-6) << k << " " << z().Ort(2).Laenge;
-        EXPECT_NEAR(wert(z().Ort(2).Breite), 0.00005, 1e-6) << k << " " << z().Ort(2).Breite;
-        EXPECT_EQ(z().Ort(2).Laenge.find('E'), std::string::npos) << z().Ort(2).Laenge;
-    }
+    d_->Ortslaenge(1)->selectAll();
+    tippen(d_->Ortslaenge(1), QString::fromUtf8("-0°30'"));
+    d_->Knopf_Uebernehmen()->click();
+    EXPECT_EQ(z().Ort(1).Laenge, "-0,5");
+    EXPECT_EQ(s(d_->Ortslaenge(1)->text()), "-0°30'00''00'''");
+    EXPECT_TRUE(sauber());
 }
 
 TEST_F(OrteTest, AenderungenSperrenOkBisUebernehmenOderRuecksetzen) {
     starten();
     oeffnen();
-    // The applied place chosen again: nothing pending.
-    d_->Option1(1)->click();
-    EXPECT_TRUE(sauber());
     d_->Option1(2)->click();
     EXPECT_EQ(d_->Ortswahl(), 2);
     EXPECT_TRUE(geaendert());

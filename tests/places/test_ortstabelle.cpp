@@ -102,6 +102,7 @@ TEST_F(OrtstabelleTest, EingabenMarkierenAenderungenUndUebernehmenSchreibt) {
     t_.Ortsbreite_Change(2, "52,5");
     t_.Zone_setzen(2, BERLIN);
     EXPECT_EQ(t_.Offset(2), "1");
+    EXPECT_EQ(zeilen_.zeile(2).zonenname, "MEZ");
     t_.Option1_Click(2);
     EXPECT_EQ(ortsnummer_, 1); // not applied yet
     t_.Uebernehmen_Click();
@@ -112,10 +113,13 @@ TEST_F(OrtstabelleTest, EingabenMarkierenAenderungenUndUebernehmenSchreibt) {
     EXPECT_EQ(t_.Seite(2), "östl.");
     EXPECT_EQ(t_.Seite(1), "");
     EXPECT_EQ(t_.Seite(3), "");
-    // Zone 0 does not exist: it moves on to zone 1.
+    // Zone 0 does not exist: it moves on to zone 1, and the row shows zone 1.
     t_.Zone_setzen(2, 0);
     EXPECT_EQ(t_.Zone(2), 1);
     EXPECT_EQ(t_.Offset(2), "0");
+    EXPECT_EQ(zeilen_.zeile(2).zonenname, "UTC");
+    EXPECT_EQ(zeilen_.zeile(2).sommerdatum, "");
+    EXPECT_EQ(zeilen_.zeile(2).winterdatum, "");
     // A reset drops what was not applied.
     t_.Ruecksetzen_Click();
     EXPECT_EQ(t_.Zone(2), BERLIN);
@@ -151,6 +155,81 @@ TEST_F(OrtstabelleTest, GeleerteZeilenUndDieWahl) {
     // Row 2 was reached only after the pass restarted: stored as it stood.
     EXPECT_EQ(ort(2), (Ortsdaten{.Name = "", .Breite = "46,95", .Laenge = "-7,44", .Zone = "1"}));
     EXPECT_EQ(t_.Name(1), "Greenwich");
+}
+
+// The chosen row emptied while the first named row is not row 1; then the
+// last name emptied while the chosen row comes after an emptied one.
+TEST_F(OrtstabelleTest, GeleerteWahlHinterEinerLeerenZeile) {
+    ort(1) = {};
+    ort(2) = {.Name = "Bern", .Breite = "46,95", .Laenge = "-7,44", .Zone = "1"};
+    ort(3) = {.Name = "Wien", .Breite = "48,2", .Laenge = "-16,37", .Zone = "2"};
+    ortsnummer_ = 3;
+    starten();
+    t_.Ruecksetzen_Click(); // an opening: decimal
+    ASSERT_TRUE(t_.dezimal_anzeigen());
+    t_.Ortsname_Change(3, "");
+    t_.Uebernehmen_Click();
+    EXPECT_EQ(ortsnummer_, 2);
+    EXPECT_EQ(t_.Ortswahl(), 2);
+
+    // The built-in place takes row 1; row 2, emptied in the pass before the
+    // restart, is stored cleared; row 1 shows in the notation in force.
+    t_.Ortsname_Change(2, "");
+    t_.Uebernehmen_Click();
+    EXPECT_EQ(ortsnummer_, 1);
+    EXPECT_EQ(t_.Ortswahl(), 1);
+    EXPECT_EQ(ort(1), Standardort(gebiet_));
+    EXPECT_EQ(ort(2), (Ortsdaten{.Name = "", .Breite = "0", .Laenge = "0", .Zone = "1"}));
+    EXPECT_EQ(t_.Name(1), "Greenwich");
+    EXPECT_EQ(t_.Breite(1), "51,477778°");
+    EXPECT_FALSE(t_.geaendert());
+}
+
+// Applying reads what is typed in either notation, stores it as a plain
+// decimal and shows it back in the notation in force; applying what is shown
+// again leaves the place where it is (a place just west of Greenwich does
+// not wander east on every second apply).
+TEST_F(OrtstabelleTest, WinkeltexteWerdenGelesenUndZurueckgeschrieben) {
+    struct Fall { const char* eingabe; const char* gespeichert; const char* sexagesimal; };
+    const Fall faelle[] = {
+        {"-0°10'50''", "-0,180555555555556", "-0°10'50''00'''"},
+        {"-0°30'", "-0,5", "-0°30'00''00'''"},
+        {"370", "10", "10°00'00''00'''"},
+        {"-725", "-5", "-5°00'00''00'''"},
+        {"123456789000000000000000", "168", "168°00'00''00'''"},
+        {"13,4", "13,4", "13°24'00''00'''"},
+        {"0,00005", "0,00005", "0°00'00''11'''"},
+    };
+    starten();
+    ASSERT_FALSE(t_.dezimal_anzeigen());
+    for (const auto& f : faelle) {
+        t_.Ortslaenge_Change(1, f.eingabe);
+        t_.Uebernehmen_Click();
+        EXPECT_EQ(ort(1).Laenge, f.gespeichert) << f.eingabe;
+        EXPECT_EQ(t_.Laenge(1), f.sexagesimal) << f.eingabe;
+        t_.Uebernehmen_Click();
+        EXPECT_NEAR(Gebietszahl_Wert(ort(1).Laenge, gebiet_), Gebietszahl_Wert(f.gespeichert, gebiet_), 1.0 / 216000)
+            << f.eingabe;
+    }
+}
+
+// Coordinates of a few hundred-thousandths of a degree, as the settings file
+// gives them in exponent form, survive every reset (each opening of the
+// dialog and each step of the time machine resets the rows).
+TEST_F(OrtstabelleTest, KleineKoordinatenUeberlebenJedesRuecksetzen) {
+    ort(2) = {.Name = "Nahe Null",
+              .Breite = Gebietszahl_Text(0.00005, gebiet_),
+              .Laenge = Gebietszahl_Text(0.00001, gebiet_),
+              .Zone = "1"};
+    ASSERT_NE(ort(2).Laenge.find('E'), std::string::npos) << ort(2).Laenge;
+    ortsnummer_ = 2;
+    starten();
+    for (int k = 0; k < 5; ++k) {
+        t_.Ruecksetzen_Click();
+        EXPECT_NEAR(Gebietszahl_Wert(ort(2).Laenge, gebiet_), 0.00001, 1e-6) << k << " " << ort(2).Laenge;
+        EXPECT_NEAR(Gebietszahl_Wert(ort(2).Breite, gebiet_), 0.00005, 1e-6) << k << " " << ort(2).Breite;
+        EXPECT_EQ(ort(2).Laenge.find('E'), std::string::npos) << ort(2).Laenge;
+    }
 }
 
 TEST_F(OrtstabelleTest, NeuerNameBekommtDieZoneDesRechners) {
