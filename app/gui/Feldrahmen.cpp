@@ -47,13 +47,23 @@ void Feldrahmen::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setClipRegion(e->region());
     // A label's repaint: the kept pieces beneath it, placed on whole device pixels.
-    if (!stuecke_.empty() && stueck_dpr_ == dpr && stueck_groesse_ == size() && stueck_titel_ == title() &&
-        e->region().subtracted(stueckflaeche_).isEmpty()) {
+    if (!stuecke_.empty() && stueck_dpr_ == dpr && stueck_groesse_ == size() && stueck_titel_ == title()) {
+        const auto malen = [&](const Stueck& s) {
+            p.drawPixmap(QRectF(QPointF(s.geraet.topLeft()) / dpr, QSizeF(s.geraet.size()) / dpr), s.bild,
+                         QRectF(s.bild.rect()));
+        };
+        // Mostly a single label: its piece alone, without region arithmetic.
         for (const Stueck& s : stuecke_) {
-            const QRectF ziel(QPointF(s.geraet.topLeft()) / dpr, QSizeF(s.geraet.size()) / dpr);
-            if (e->region().intersects(ziel.toAlignedRect())) p.drawPixmap(ziel, s.bild, QRectF(s.bild.rect()));
+            if (s.flaeche.contains(e->rect())) {
+                malen(s);
+                return;
+            }
         }
-        return;
+        if (e->region().subtracted(stueckflaeche_).isEmpty()) {
+            for (const Stueck& s : stuecke_)
+                if (e->region().intersects(s.flaeche)) malen(s);
+            return;
+        }
     }
     const QPixmap ganz = bild(dpr);
     p.drawPixmap(0, 0, ganz);
@@ -73,7 +83,7 @@ void Feldrahmen::paintEvent(QPaintEvent* e) {
         if (geraet.isEmpty()) continue;
         QPixmap stueck = ganz.copy(geraet);
         stueck.setDevicePixelRatio(1);
-        stuecke_.push_back({geraet, stueck});
+        stuecke_.push_back({r, geraet, stueck});
         stueckflaeche_ += r;
     }
     stueck_groesse_ = size();

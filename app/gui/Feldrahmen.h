@@ -31,7 +31,8 @@ private:
     QPixmap bild(qreal dpr);
 
     struct Stueck {
-        QRect geraet;   // in device pixels of the box
+        QRect flaeche;  // the label's rectangle in the box
+        QRect geraet;   // the device pixels it touches
         QPixmap bild;
     };
     std::vector<Stueck> stuecke_;
