@@ -227,7 +227,8 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
 
     const bool flaeche = z.Mondphasendarstellung == ansicht::FLAECHE;
     f.Frame48 = flaeche ? u.beschriftungen.Label29 : u.beschriftungen.Label30;
-    f.Phase = Format_Zahl(Mondphase(jd, z.Mondphasendarstellung == ansicht::WINKEL), "0.000000", g);
+    f.Phase = Format_Zahl(Mondphase_aus_Laengen(lambda_s, lambda_m, z.Mondphasendarstellung == ansicht::WINKEL),
+                          "0.000000", g);
 
     z.Taktzaehler = (z.Taktzaehler + 1) % 5;
     if (z.Taktzaehler == 0 || z.Zeitspeichernummer != 0 || z.Neuberechnung) selten(z, u);

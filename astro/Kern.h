@@ -34,6 +34,8 @@ double sonnenabstand(double jd);
 double mondlaenge(double jd);
 double mondbreite(double jd);
 double mondparallaxe(double jd);
+// The mean argument of latitude F of the latitude series, degrees, unreduced.
+double mondbreitenargument(double jd);
 
 double deklination(double l, double b, double e);
 double rektaszension(double l, double b, double e, double d);

@@ -62,6 +62,8 @@ double mondbreite(double jd) {
     return B / 3600;
 }
 
+double mondbreitenargument(double jd) { return Argumente(jd).F; }
+
 double mondparallaxe(double jd) {
     const double T = T1900(jd);
     const double Lm = 270.434164 + 481267.883142 * T - 0.001133 * T * T;

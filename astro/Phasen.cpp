@@ -32,16 +32,26 @@ double einrichten(double x) {
 
 } // namespace
 
+namespace {
+
+double phase(double sonnenlaenge, double mondlaenge, bool winkel) {
+    double x = (sonnenlaenge + 360 - mondlaenge) / 360;
+    x = x - std::floor(x);
+    if (x > 0.5) x -= 1;
+    // x is minus the elongation in turns.
+    const double c = -2 * x;
+    if (winkel) return c;
+    return (1 - std::cos(c * PI_KURZ)) / 2 * kern::vorzeichen(-x);
+}
+
+} // namespace
+
 double Mondphase(double jd, bool winkel) {
-    return geschuetzt("Mondphase", [&] {
-        double x = (kern::sonnenlaenge(jd) + 360 - kern::mondlaenge(jd)) / 360;
-        x = x - std::floor(x);
-        if (x > 0.5) x -= 1;
-        // x is minus the elongation in turns.
-        const double c = -2 * x;
-        if (winkel) return c;
-        return (1 - std::cos(c * PI_KURZ)) / 2 * kern::vorzeichen(-x);
-    });
+    return geschuetzt("Mondphase", [&] { return phase(kern::sonnenlaenge(jd), kern::mondlaenge(jd), winkel); });
+}
+
+double Mondphase_aus_Laengen(double sonnenlaenge, double mondlaenge, bool winkel) {
+    return geschuetzt("Mondphase", [&] { return phase(sonnenlaenge, mondlaenge, winkel); });
 }
 
 namespace kern {

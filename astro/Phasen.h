@@ -8,6 +8,10 @@ namespace kel {
 // moon, -1 at full moon. With `winkel` false: the illuminated fraction in
 // [-1, 1] with the sign of the elongation.
 double Mondphase(double jd, bool winkel);
+// The same from the sun's and the moon's longitude at the instant
+// (Sonnenlaenge, Mondlaenge), for a caller that has them already: the result
+// is Mondphase's to the bit.
+double Mondphase_aus_Laengen(double sonnenlaenge, double mondlaenge, bool winkel);
 
 // First instant from jd + 0.000005 on at which the sun's longitude minus the
 // moon's reaches `w` degrees: 0 new moon, -90 first quarter, 180 full moon,

@@ -28,10 +28,9 @@ kelvara-almanach prints the clock's values for any instant in a terminal
 or as JSON.")
 # Shared libraries from dpkg-shlibdeps; the rest is loaded at run time:
 # the layout's text metrics are made for Liberation Sans (with a fallback
-# font texts are cut), the window icons are SVG, and under Wayland Qt wants
-# its Wayland plugin.
+# font texts are cut), and under Wayland Qt wants its Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)

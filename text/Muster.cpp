@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,17 +62,23 @@ void runden_ausgeschrieben(double wert, int stellen, std::string& ganz, std::str
 using u64 = unsigned long long;
 using u128 = unsigned __int128;
 
-constexpr u64 zehn_hoch(int n) {
+// 10^n for n from 0 to 19.
+constexpr std::array<u64, 20> ZEHN_HOCH = [] {
+    std::array<u64, 20> t{};
     u64 p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
-}
+    for (auto& z : t) {
+        z = p;
+        p *= 10;
+    }
+    return t;
+}();
 
 // `n` as decimal digits, at least `breite` of them (leading zeros).
 void ziffern_an(std::string& aus, u64 n, int breite) {
     char puffer[24];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, n);
-    for (auto fehlend = breite - static_cast<int>(r.ptr - puffer); fehlend > 0; --fehlend) aus += '0';
+    const auto fehlend = breite - static_cast<int>(r.ptr - puffer);
+    if (fehlend > 0) aus.append(static_cast<std::size_t>(fehlend), '0');
     aus.append(puffer, r.ptr);
 }
 
@@ -100,16 +108,26 @@ void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
         return;
     }
     if (k > 127) return runden_ausgeschrieben(wert, stellen, ganz, bruch);
-    const u128 produkt = static_cast<u128>(f) * zehn_hoch(stellen + 1); // below 2^113
+    const auto s = static_cast<std::size_t>(stellen);
+    const u128 produkt = static_cast<u128>(f) * ZEHN_HOCH[s + 1]; // below 2^113
     const u128 eins = static_cast<u128>(1) << k;
     const u128 rest = produkt & (eins - 1);
     if (k > 66 && eins - rest <= (eins >> 66)) return runden_ausgeschrieben(wert, stellen, ganz, bruch);
     const u128 q = produkt >> k;                 // floor(m * 10^(stellen+1))
-    const u128 z = q / 10 + (q % 10 >= 5 ? 1 : 0); // rounded to `stellen` decimals
-    const u128 teiler = zehn_hoch(stellen);
-    const u64 ganzteil = static_cast<u64>(z / teiler); // at most 1e19
+    u64 ganzteil = 0, bruchteil = 0;
+    if ((q >> 64) == 0) {
+        // The usual case, in 64 bits: 128-bit division is a library call.
+        const u64 q64 = static_cast<u64>(q);
+        const u64 z = q64 / 10 + (q64 % 10 >= 5 ? 1 : 0); // rounded to `stellen` decimals
+        ganzteil = z / ZEHN_HOCH[s];
+        bruchteil = z % ZEHN_HOCH[s];
+    } else {
+        const u128 z = q / 10 + (q % 10 >= 5 ? 1 : 0);
+        ganzteil = static_cast<u64>(z / ZEHN_HOCH[s]); // at most 1e19
+        bruchteil = static_cast<u64>(z % ZEHN_HOCH[s]);
+    }
     if (ganzteil != 0) ziffern_an(ganz, ganzteil, 1);
-    if (stellen > 0) ziffern_an(bruch, static_cast<u64>(z % teiler), stellen);
+    if (stellen > 0) ziffern_an(bruch, bruchteil, stellen);
 }
 
 // wert / 10^exp without the power leaving the double's range on the way
@@ -120,48 +138,56 @@ double skalieren(double wert, int exp) {
     return wert / std::pow(10.0, exp);
 }
 
+// Trivial members only: an array of them costs nothing until written.
 struct Element {
-    enum Art { Text, Ganz0, GanzRaute, Punkt, Bruch0, BruchRaute, Exponent } art;
-    std::string text; // literal text, or the exponent's sign mode ("+" or "-")
-    int exp_ziffern = 0;
+    enum Art : unsigned char { Text, Ganz0, GanzRaute, Punkt, Bruch0, BruchRaute, Exponent } art;
+    char exp_zeichen, exp_modus; // the exponent's letter and sign mode ('+' or '-')
+    int exp_ziffern;
+    const char* text_anfang;     // literal text: pattern characters as they are
+    std::size_t text_laenge;
+    std::string_view text() const { return {text_anfang, text_laenge}; }
 };
 
-std::vector<Element> zerlegen(std::string_view m) {
-    std::vector<Element> e;
-    e.reserve(m.size());
+Element element(Element::Art art, std::string_view text = {}, char exp_zeichen = 0, char exp_modus = 0) {
+    return {art, exp_zeichen, exp_modus, 0, text.data(), text.size()};
+}
+
+// The pattern as elements, at most one per character, into `e`, which has
+// room for muster.size() of them. Returns how many. A literal stays a view
+// into the pattern: a number is formatted without allocating its pattern.
+std::size_t zerlegen(std::string_view m, Element* e) {
+    std::size_t n = 0;
     bool nach_punkt = false, im_exponent = false;
     for (std::size_t i = 0; i < m.size(); ++i) {
         const char c = m[i];
-        auto literal = [&](std::string t) {
-            if (!e.empty() && e.back().art == Element::Text) e.back().text += t;
-            else e.push_back({Element::Text, std::move(t)});
-        };
         if (c == '\\' && i + 1 < m.size()) {
             // Escape the whole UTF-8 character that follows.
             std::size_t len = 1;
             while (i + 1 + len < m.size() && (static_cast<unsigned char>(m[i + 1 + len]) & 0xC0) == 0x80) ++len;
-            literal(std::string(m.substr(i + 1, len)));
+            e[n++] = element(Element::Text, m.substr(i + 1, len));
             i += len;
         } else if ((c == '0' || c == '#') && im_exponent) {
-            ++e.back().exp_ziffern; // only reached while the exponent is the last element
+            // An escaped literal inside the exponent ends its digits: a
+            // digit after it lands on the literal and writes nothing.
+            ++e[n - 1].exp_ziffern;
         } else if (c == '0' || c == '#') {
-            if (nach_punkt) e.push_back({c == '0' ? Element::Bruch0 : Element::BruchRaute, {}});
-            else e.push_back({c == '0' ? Element::Ganz0 : Element::GanzRaute, {}});
+            if (nach_punkt) e[n++] = element(c == '0' ? Element::Bruch0 : Element::BruchRaute);
+            else e[n++] = element(c == '0' ? Element::Ganz0 : Element::GanzRaute);
         } else if (c == '.' && !nach_punkt && !im_exponent) {
             nach_punkt = true;
-            e.push_back({Element::Punkt, {}});
+            e[n++] = element(Element::Punkt);
         } else if ((c == 'E' || c == 'e') && i + 1 < m.size() &&
                    (m[i + 1] == '+' || m[i + 1] == '-' || m[i + 1] == '0' || m[i + 1] == '#')) {
-            std::string modus = "-";
-            if (m[i + 1] == '+' || m[i + 1] == '-') modus = std::string(1, m[++i]);
-            e.push_back({Element::Exponent, std::string(1, c) + modus});
+            char modus = '-';
+            if (m[i + 1] == '+' || m[i + 1] == '-') modus = m[++i];
+            e[n++] = element(Element::Exponent, {}, c, modus);
             im_exponent = true;
         } else {
-            if (im_exponent && e.back().art == Element::Exponent) im_exponent = false;
-            literal(std::string(1, c));
+            if (im_exponent && e[n - 1].art == Element::Exponent) im_exponent = false;
+            e[n++] = element(Element::Text, m.substr(i, 1));
         }
     }
-    return e;
+    return n;
 }
 
 } // namespace
@@ -173,7 +199,15 @@ std::string zahl_text(double wert, int stellen, const Gebietsschema& g);
 std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschema& g) {
     // No pattern can place the digits of an infinity; it reads as the system writes it.
     if (!std::isfinite(wert)) return zahl_text(wert, 15, g);
-    const auto elemente = zerlegen(muster);
+    // The clock's patterns are short; a longer one takes the heap.
+    Element kurz[24];
+    std::vector<Element> lang;
+    Element* anfang = kurz;
+    if (muster.size() > std::size(kurz)) {
+        lang.resize(muster.size());
+        anfang = lang.data();
+    }
+    const std::span<const Element> elemente(anfang, zerlegen(muster, anfang));
     int ganz_stellen = 0, bruch_stellen = 0, bruch_pflicht = 0;
     const Element* exponent = nullptr;
     for (const auto& e : elemente) {
@@ -203,45 +237,59 @@ std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschem
     // Optional trailing decimals ("#") are dropped when zero.
     while (static_cast<int>(bruch.size()) > bruch_pflicht && !bruch.empty() && bruch.back() == '0') bruch.pop_back();
 
-    const bool negativ = wert < 0;
-    std::string aus;
-    aus.reserve(muster.size() + ganz.size() + 8);
-    if (negativ) aus = "-";
+    // The text is sized once for the longest the elements can give and
+    // written through a pointer: the sign, the integer digits beyond the
+    // placeholders, each element's most.
+    std::size_t hoechstens = 1 + ganz.size();
+    for (const auto& e : elemente) {
+        switch (e.art) {
+        case Element::Text: hoechstens += e.text_laenge; break;
+        case Element::Punkt: hoechstens += g.dezimal.size(); break;
+        case Element::Exponent: hoechstens += 2 + static_cast<std::size_t>(std::max(e.exp_ziffern, 20)); break;
+        default: hoechstens += 1;
+        }
+    }
+    std::string aus(hoechstens, '\0');
+    char* p = aus.data();
+    const auto an = [&p](std::string_view t) { p = std::copy(t.begin(), t.end(), p); };
+    if (wert < 0) *p++ = '-';
 
     int ganz_index = 0; // how many integer placeholders have been written
     std::size_t bruch_index = 0;
     for (const auto& e : elemente) {
         switch (e.art) {
-        case Element::Text: aus += e.text; break;
+        case Element::Text: an(e.text()); break;
         case Element::Ganz0:
         case Element::GanzRaute: {
             const int von_rechts = ganz_stellen - ganz_index; // position counted from the right, 1-based
             if (ganz_index == 0 && static_cast<int>(ganz.size()) > ganz_stellen)
-                aus += ganz.substr(0, ganz.size() - static_cast<std::size_t>(ganz_stellen));
-            if (static_cast<int>(ganz.size()) >= von_rechts) aus += ganz[ganz.size() - static_cast<std::size_t>(von_rechts)];
-            else if (e.art == Element::Ganz0) aus += '0';
+                an(std::string_view(ganz).substr(0, ganz.size() - static_cast<std::size_t>(ganz_stellen)));
+            if (static_cast<int>(ganz.size()) >= von_rechts) *p++ = ganz[ganz.size() - static_cast<std::size_t>(von_rechts)];
+            else if (e.art == Element::Ganz0) *p++ = '0';
             ++ganz_index;
             break;
         }
         case Element::Punkt:
-            if (!bruch.empty() || bruch_pflicht > 0) aus += g.dezimal;
+            if (!bruch.empty() || bruch_pflicht > 0) an(g.dezimal);
             break;
         case Element::Bruch0:
         case Element::BruchRaute:
-            if (bruch_index < bruch.size()) aus += bruch[bruch_index];
+            if (bruch_index < bruch.size()) *p++ = bruch[bruch_index];
             ++bruch_index;
             break;
         case Element::Exponent: {
-            aus += e.text[0];
-            if (exp < 0) aus += '-';
-            else if (e.text[1] == '+') aus += '+';
-            std::string z = std::to_string(std::abs(exp));
-            while (static_cast<int>(z.size()) < e.exp_ziffern) z.insert(z.begin(), '0');
-            aus += z;
+            *p++ = e.exp_zeichen;
+            if (exp < 0) *p++ = '-';
+            else if (e.exp_modus == '+') *p++ = '+';
+            char z[12];
+            const auto r = std::to_chars(z, z + sizeof z, std::abs(exp));
+            for (auto fehlend = e.exp_ziffern - static_cast<int>(r.ptr - z); fehlend > 0; --fehlend) *p++ = '0';
+            an(std::string_view(z, static_cast<std::size_t>(r.ptr - z)));
             break;
         }
         }
     }
+    aus.resize(static_cast<std::size_t>(p - aus.data()));
     return aus;
 }
 

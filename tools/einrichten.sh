@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 modus=${1:-tests}
 
-# The clock: compiler, CMake, Qt 6 Widgets with its tools, the SVG plugin
-# for the window icons, the font the layout is measured with.
-uhr_pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev fonts-liberation
+# The clock: compiler, CMake, Qt 6 Widgets with its tools, the font the
+# layout is measured with.
+uhr_pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
             qt6-wayland # Qt's platform plugin for native Wayland sessions
 )
 # The tests: GoogleTest, Google Benchmark, the zone generator's database

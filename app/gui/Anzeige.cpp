@@ -413,14 +413,15 @@ void Anzeige::Timer1_Timer() {
     // The tick writes into a copy: a computation fault leaves every field as
     // it was, and the clock goes on with the next tick. Only the fault type of
     // the computation is caught; anything else is a programming error.
-    Feldtexte neu = felder_;
-    Taktumgebung u{a_.zeilen, a_.beschriftungen, neu};
+    // Assigned, not constructed: the strings reuse their buffers tick after tick.
+    neu_ = felder_;
+    Taktumgebung u{a_.zeilen, a_.beschriftungen, neu_};
     try {
         kel::Timer1_Timer(z_, uhr_(), u);
     } catch (const Rechenfehler&) {
         return;
     }
-    felder_ = std::move(neu);
+    std::swap(felder_, neu_);
     anzeigen();
     if (u.zone_geaendert && a_.fenster.orte) a_.fenster.orte->Zeitzone_geaendert(z_.Ortsnummer);
     try {

@@ -132,6 +132,7 @@ private:
     QTimer timer_;
     Feldtexte felder_;
     Feldtexte angezeigt_; // what the labels show now, so only changed texts are written
+    Feldtexte neu_;       // a tick's texts until it succeeded; its strings keep their buffers
     Fensterposition start_position_; // as the settings file held it
     // Where the frame's corner belongs until the window manager has framed the window.
     std::optional<QPoint> gewuenschte_lage_;

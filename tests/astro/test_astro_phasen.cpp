@@ -126,6 +126,38 @@ TEST(AstroPhasen, MondphaseBeiDenVierEreignissen) {
     }
 }
 
+// The tick computes the phase from the longitudes it has already shown.
+TEST(AstroPhasen, MondphaseAusDenLaengenBitgleich) {
+    for (double jd : {2451545.0, 2460400.3, 2461387.3001, 2415020.0, 1721424.7, 2299160.5, 5373484.4, -1000.7}) {
+        for (double t = jd; t < jd + 30; t += 0.77) {
+            for (bool winkel : {false, true})
+                EXPECT_EQ(Mondphase_aus_Laengen(Sonnenlaenge(t), Mondlaenge(t), winkel), Mondphase(t, winkel)) << t;
+        }
+    }
+    EXPECT_THROW(Mondphase_aus_Laengen(std::numeric_limits<double>::quiet_NaN(), 0, false), Rechenfehler);
+}
+
+// The searches skip the latitude series where the mean argument of latitude
+// alone proves the limit missed. Wherever that proof is claimed, the series
+// must agree; and it must be claimed for most syzygies, or it saves nothing.
+TEST(AstroFinsternis, SichererKnotenabstandHaeltDieBreiteFern) {
+    for (const double grenze : {24.0 / 60 + 1, 34.0 / 60 + 1}) {
+        const double abstand = Knotenabstand_sicher(grenze);
+        int fern = 0, alle = 0;
+        // Over the whole calendar; the step is no multiple of the draconic
+        // month, so the samples cover every distance from the nodes.
+        for (double t = 0.3; t < 5400000; t += 47.3) {
+            ++alle;
+            if (!Breite_sicher_jenseits(t, abstand)) continue;
+            ++fern;
+            ASSERT_GT(std::fabs(Mondbreite(t)), grenze) << t;
+        }
+        EXPECT_GT(fern, alle / 2) << grenze;
+    }
+    EXPECT_FALSE(Breite_sicher_jenseits(std::numeric_limits<double>::quiet_NaN(), 0));
+    EXPECT_FALSE(Breite_sicher_jenseits(1e15, 0));
+}
+
 // Full and new moons found independently: where the angle form of the
 // phase jumps from +1 to -1 (full) or crosses 0 upward (new), refined by
 // bisection.

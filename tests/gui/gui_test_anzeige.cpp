@@ -347,6 +347,30 @@ TEST_F(AnzeigeTest, TexteWerdenNichtAbgeschnitten) {
     a->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name));
 }
 
+// A tick repaints only its labels, over pieces of picture their boxes kept
+// at the last full paint: the screen must then look as a full paint would.
+TEST_F(AnzeigeTest, NeueWerteUeberGehaltenenStueckenWieGanzGemalt) {
+    auto a = starten();
+    a->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(a.get()));
+    QCoreApplication::processEvents();
+    a->Timer1().stop();
+    QScreen* schirm = a->screen();
+    const QImage zuerst = schirm->grabWindow(a->winId()).toImage();
+    // A second later and a day later: new texts in most labels, repainted alone.
+    for (const double spaeter : {1.0 / 86400, 1.0}) {
+        jetzt_ += spaeter;
+        a->update();
+        QCoreApplication::processEvents();
+        const QImage getickt = schirm->grabWindow(a->winId()).toImage();
+        ASSERT_NE(getickt, zuerst);
+        const QImage ganz = a->grab().toImage().convertToFormat(getickt.format());
+        // The offscreen platform grabs a scaled window at logical size; X11 grabs its pixels.
+        if (getickt.size() != ganz.size()) GTEST_SKIP() << "the platform's screen grab is not in device pixels";
+        EXPECT_EQ(getickt, ganz);
+    }
+}
+
 // Showing a stored instant stops the clock, disables the calendar menu and
 // colours the descriptive texts by the instant's calendar; "jetzt" undoes it.
 TEST_F(AnzeigeTest, ZeitmaschineWechseltDieBetriebsart) {

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "app/Anwendung.h"
+#include "app/gui/Ressourcen.h"
 #include "astro/Phasen.h"
 #include "pictures/gui/Mondbild.h"
 #include "pictures/gui/Sonnenbild.h"
@@ -324,10 +325,12 @@ TEST_F(BilderTest, SonnenbildGroessenUndPixeldichte) {
 }
 
 TEST(Fenstersymbole, AlleLassenSichZeichnen) {
-    Anwendung a;
-    Mondbild laedt_die_ressourcen(a);
     for (const char* name : {"Anzeige", "Orte", "Zeitspeicher", "Infofenster", "Hilfe", "Mondbild", "Sonnenbild"}) {
-        const QIcon icon(QString(":/icons/%1.svg").arg(name));
+        const QIcon icon = Fenstersymbol(name);
+        // Every side is there, so the window system need not scale one.
+        QList<QSize> seiten;
+        for (const int s : FENSTERSYMBOL_SEITEN) seiten.append(QSize(s, s));
+        EXPECT_EQ(icon.availableSizes(), seiten) << name;
         const QImage bild = icon.pixmap(32, 32).toImage();
         ASSERT_FALSE(bild.isNull()) << name;
         // Drawn, not blank: several colours.
