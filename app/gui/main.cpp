@@ -7,6 +7,7 @@
 #include "app/Befehlszeile.h"
 #include "app/gui/Anzeige.h"
 #include "app/gui/Programm.h"
+#include "app/gui/Programmstil.h"
 
 int main(int argc, char* argv[]) {
     // Before the toolkit: --help and --version need no display and no folder.
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     // program's numbers never depend on it, but a "," decimal point must not
     // reach any C library call either.
     std::setlocale(LC_NUMERIC, "C");
+    kel::Programmstil_setzen();
     kel::Programm programm;
     programm.starten();
     programm.anzeige().show();

@@ -1,6 +1,7 @@
 #include "timememory/gui/Zeitspeicher.h"
 
 #include "app/gui/Ressourcen.h"
+#include "app/gui/Zeichensymbol.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -41,7 +42,7 @@ constexpr int HINWEISDAUER_MS = 5000;
 
 // The "zurück" picture: a hooked arrow turning back to the left, drawn to
 // whatever size and scale the button asks for.
-class Zurueckpfeil : public QIconEngine {
+class Zurueckpfeil : public Zeichensymbol {
 public:
     void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State) override {
         const double s = std::min(r.width(), r.height());
@@ -68,18 +69,6 @@ public:
         p->setBrush(farbe);
         p->drawPath(spitze);
         p->restore();
-    }
-    QPixmap pixmap(const QSize& groesse, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap bild(groesse);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        paint(&p, QRect(QPoint(0, 0), groesse), mode, state);
-        return bild;
-    }
-    QPixmap scaledPixmap(const QSize& groesse, QIcon::Mode mode, QIcon::State state, qreal skala) override {
-        QPixmap bild = pixmap(groesse * skala, mode, state);
-        bild.setDevicePixelRatio(skala);
-        return bild;
     }
     QIconEngine* clone() const override { return new Zurueckpfeil; }
 };
