@@ -87,9 +87,11 @@ QIcon Programmstil::standardIcon(StandardPixmap bild, const QStyleOption* option
 }
 
 void Programmstil_setzen() {
-    // A new instance of the same style: the application owns and deletes
-    // the one it has.
-    QApplication::setStyle(new Programmstil(QApplication::style()->name()));
+    // A new instance of the same style, since the application owns and
+    // deletes the one it has; a style without a name cannot be made again
+    // and stays as it is.
+    const QString name = QApplication::style()->name();
+    if (!name.isEmpty()) QApplication::setStyle(new Programmstil(name));
     ins_Bildcache(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
 }
 
