@@ -110,7 +110,9 @@ void auf_kulmination_unter(const Anwendungszustand& z, const Koerper& k, double 
     const Tagesereignis meridian = Auf_Untergang_Ereignis("Meridian", k.name, l, b, jd0, k.h0, zone);
     kulm = meridian.text;
     if (meridian.sekunde) {
-        // The height at the culmination time as shown, to the second.
+        // The height at the culmination time as shown, to the second. The
+        // time is summed from its hours, minutes and seconds, as it always
+        // was, so that every height keeps its last digit.
         const auto sekunde = *meridian.sekunde;
         const auto std_ = static_cast<double>(sekunde / 3600);
         const auto min = static_cast<double>(sekunde / 60 % 60);
