@@ -33,7 +33,6 @@ Gebietsschema Gebietsschema::englisch() {
     return g;
 }
 
-
 // The exact binary value decides: to_chars writes its exact decimal digits,
 // rounded only far beyond the place that matters here.
 void Runden_ausgeschrieben(double wert, int stellen, std::string& ganz, std::string& bruch) {
