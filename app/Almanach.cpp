@@ -14,7 +14,7 @@
 #include "calendar/Kalender.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
-#include "files/Textdatei.h"
+#include "text/Windows1252.h"
 #include "files/Zeitzonendatei.h"
 #include "places/Ortszeilen.h"
 #include "pictures/Sonnenbild.h"

@@ -15,7 +15,7 @@
 #include "astro/Zeit.h"
 #include "calendar/Kalender.h"
 #include "calendar/Ostern.h"
-#include "files/Textdatei.h"
+#include "text/Windows1252.h"
 
 namespace kel {
 
