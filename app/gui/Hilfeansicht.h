@@ -38,7 +38,13 @@ public:
 
     QTextBrowser* Text() const { return text_; }
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    // The page's own colours (links, coloured words, marked words) in a shade
+    // that reads on what they stand on in the present palette.
+    void Farben_anpassen();
     // Follows a link: within the page, to another page beside it, or to a
     // page that only another folder holds.
     void Verweis_folgen(const QUrl& ziel);

@@ -20,6 +20,13 @@
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
@@ -278,6 +285,68 @@ TEST_F(LesbarkeitTest, PalettenwechselImLauf) {
     QApplication::setPalette(Dunkle_Palette());
     QApplication::processEvents();
     Fenster_pruefen(&p_->anzeige(), "hell, dann dunkel");
+}
+
+// Every piece of every help page that is a link or has a colour or a
+// background of its own, measured where the page draws it, in each palette:
+// the whole page drawn without anti-aliasing, each such piece's lines cut out.
+TEST_F(LesbarkeitTest, HilfeseitenLesbarInJederPalette) {
+    const struct {
+        const char* name;
+        QPalette palette;
+    } paletten[] = {{"hell", Helle_Palette()}, {"dunkel", Dunkle_Palette()}, {"qt6ct dunkel", Qt6ct_Palette()}};
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont schrift = QApplication::font();
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    QApplication::setFont(schrift);
+    const QStringList seiten = QDir(QString(KELVARA_DATA_DIR) + "/hilfe").entryList({"*.html"});
+    ASSERT_GE(seiten.size(), 3);
+    for (const auto& [name, palette] : paletten) {
+        QApplication::setPalette(palette);
+        Hilfeansicht h({std::filesystem::path(KELVARA_DATA_DIR)}, &meldungen_);
+        std::size_t gemessen = 0;
+        for (const QString& seite : seiten) {
+            const std::string fall = std::string(name) + ", " + s(seite);
+            h.Text()->setSource(QUrl::fromLocalFile(QString(KELVARA_DATA_DIR) + "/hilfe/" + seite));
+            QTextDocument* dok = h.Text()->document();
+            dok->setTextWidth(600);
+            QImage bild(dok->size().toSize(), QImage::Format_RGB32);
+            bild.fill(h.Text()->palette().color(QPalette::Base));
+            {
+                QPainter maler(&bild);
+                QAbstractTextDocumentLayout::PaintContext kontext;
+                kontext.palette = h.Text()->palette();
+                dok->documentLayout()->draw(&maler, kontext);
+            }
+            for (QTextBlock b = dok->begin(); b.isValid(); b = b.next()) {
+                const QPointF oben = dok->documentLayout()->blockBoundingRect(b).topLeft();
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment f = it.fragment();
+                    const QTextCharFormat c = f.charFormat();
+                    if (!(c.isAnchor() && !c.anchorHref().isEmpty()) && !c.hasProperty(QTextFormat::ForegroundBrush) &&
+                        !c.hasProperty(QTextFormat::BackgroundBrush))
+                        continue;
+                    if (f.text().trimmed().isEmpty()) continue;
+                    const int von = f.position() - b.position(), bis = von + f.length();
+                    for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                        const QTextLine z = b.layout()->lineAt(i);
+                        const int a = std::max(von, z.textStart()), e = std::min(bis, z.textStart() + z.textLength());
+                        if (a >= e) continue;
+                        const QRectF r(oben.x() + z.cursorToX(a), oben.y() + z.y(), z.cursorToX(e) - z.cursorToX(a),
+                                       z.height());
+                        const Messung m = messen(bild, r.toAlignedRect().adjusted(0, 0, -1, -1));
+                        ++gemessen;
+                        EXPECT_GE(m.kontrast, MINDESTKONTRAST)
+                            << fall << ": \"" << s(f.text()) << "\" text " << m.text.r << "," << m.text.g << ","
+                            << m.text.b << " on " << m.grund.r << "," << m.grund.g << "," << m.grund.b;
+                    }
+                }
+            }
+        }
+        // The topic links of every page, the colour table and the marked word at least.
+        EXPECT_GE(gemessen, 20u) << name;
+    }
+    EXPECT_TRUE(meldungen_.liste.empty());
 }
 
 QString vorgelesen(QWidget* w) {
