@@ -38,6 +38,7 @@
 #include "app/gui/Hilfeansicht.h"
 #include "app/gui/Pfeiltasten.h"
 #include "app/gui/Programm.h"
+#include "app/gui/Programmstil.h"
 #include "files/Meldungen.h"
 #include "tests/gui/Arbeitsordner.h"
 #include "places/gui/Orte.h"
@@ -347,6 +348,62 @@ TEST_F(LesbarkeitTest, HilfeseitenLesbarInJederPalette) {
         EXPECT_GE(gemessen, 20u) << name;
     }
     EXPECT_TRUE(meldungen_.liste.empty());
+}
+
+// The keyboard focus as the controls of the windows show it: each kind of
+// control drawn without and with the focus, got by Tab; the pixels that
+// change are the indicator. It stands out 3:1 from the window around it, in
+// each palette.
+TEST_F(LesbarkeitTest, FokusanzeigeHebtSichAb) {
+    const struct {
+        const char* name;
+        QPalette palette;
+    } paletten[] = {{"hell", Helle_Palette()}, {"dunkel", Dunkle_Palette()}, {"qt6ct dunkel", Qt6ct_Palette()}};
+    for (const auto& [name, palette] : paletten) {
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        Programmstil_setzen();
+        QApplication::setPalette(palette);
+        QWidget fenster;
+        auto* anfang = new QPushButton("Anfang", &fenster);
+        auto* knopf = new QPushButton("Übernehmen", &fenster);
+        auto* zeile = new QLineEdit("52,5", &fenster);
+        auto* wahl = new QRadioButton("gregorianisch", &fenster);
+        auto* zahl = new QSpinBox(&fenster);
+        auto* liste = new QComboBox(&fenster);
+        liste->addItem("UTC");
+        int y = 5;
+        for (QWidget* w : std::initializer_list<QWidget*>{anfang, knopf, zeile, wahl, zahl, liste}) {
+            w->setGeometry(10, y, 160, 32);
+            y += 44;
+        }
+        fenster.resize(180, y);
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        anfang->setFocus(Qt::OtherFocusReason);
+        for (QWidget* w : std::initializer_list<QWidget*>{knopf, zeile, wahl, zahl, liste}) {
+            const QImage ohne = fenster.grab().toImage();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), w) << name;
+            const QImage mit = fenster.grab().toImage();
+            const Rgb umgebung = rgb(ohne.pixel(2, 2));
+            std::map<QRgb, int> neu;
+            for (int yy = 0; yy < mit.height(); ++yy)
+                for (int x = 0; x < mit.width(); ++x)
+                    if (mit.pixel(x, yy) != ohne.pixel(x, yy)) {
+                        // The pixels the focus leaves behind (the previous control) do not count.
+                        const QRect r = w->geometry().adjusted(-6, -6, 6, 6);
+                        if (r.contains(x, yy)) ++neu[mit.pixel(x, yy) & 0xFFFFFF];
+                    }
+            ASSERT_FALSE(neu.empty()) << name << " " << w->metaObject()->className() << " shows no focus";
+            // The indicator's own colour: of the colours a stroke of it takes
+            // (a few pixels at least, not a corner's blend), the one farthest
+            // from the window; the rest are its blends with the surroundings.
+            double kontrast = 0;
+            for (const auto& [f, n] : neu)
+                if (n >= 8) kontrast = std::max(kontrast, Kontrast(rgb(f), umgebung));
+            EXPECT_GE(kontrast, FOKUSKONTRAST) << name << " " << w->metaObject()->className();
+        }
+    }
 }
 
 QString vorgelesen(QWidget* w) {
