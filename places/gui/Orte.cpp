@@ -150,6 +150,11 @@ void Orte::aufbauen() {
         w->setObjectName(QString::fromUtf8("Laengenseite_") + QString::fromUtf8(wort));
         w->hide();
     }
+    for (const char* wort : {HINWEIS_VORZEICHEN, HINWEIS_ZONE}) {
+        auto* w = new QLabel(QString::fromUtf8(wort), this);
+        w->setObjectName(QString::fromUtf8("Laengenzweifel_") + QString::fromUtf8(wort));
+        w->hide();
+    }
     gitter->addWidget(ueberschrift(4, "Breite"), 1, 3);
     auto* zonenkopf = new QHBoxLayout;
     zonenkopf->setSpacing(px(60, this));
@@ -205,6 +210,11 @@ void Orte::aufbauen() {
         seite->setMinimumWidth(seite->fontMetrics().horizontalAdvance(QString::fromUtf8("westl.")));
         laengenseite_.at(static_cast<std::size_t>(i - 1)) = seite;
         laenge->addWidget(seite);
+        auto* zweifel = new QLabel(this);
+        zweifel->setObjectName("Laengenzweifel" + n);
+        zweifel->hide();
+        laengenzweifel_.at(static_cast<std::size_t>(i - 1)) = zweifel;
+        laenge->addWidget(zweifel);
         gitter->addLayout(laenge, reihe, 2);
 
         r.breite = new QLineEdit(this);
@@ -385,6 +395,15 @@ void Orte::anzeigen() {
         const std::string& seite = m_.Seite(i);
         const auto* wort = seite.empty() ? nullptr : findChild<QLabel*>(QString::fromUtf8("Laengenseite_") + q(seite));
         text_setzen(Laengenseite(i), wort ? wort->text() : QString());
+        // The longitude as typed against the row's zone: a hint, in the red of the name hint.
+        const std::string zweifel = m_.Laengenhinweis(i);
+        const auto* quelle =
+            zweifel.empty() ? nullptr : findChild<QLabel*>(QString::fromUtf8("Laengenzweifel_") + q(zweifel));
+        text_setzen(Laengenzweifel(i), quelle ? quelle->text() : QString());
+        if (Laengenzweifel(i)->isVisibleTo(this) != (quelle != nullptr)) {
+            Laengenzweifel(i)->setPalette(hinweis_->palette());
+            Laengenzweifel(i)->setVisible(quelle != nullptr);
+        }
         if (m_.Ortswahl() == i && !Option1(i)->isChecked()) Option1(i)->setChecked(true);
     }
     if (hinweis_->isVisibleTo(this) != m_.Hinweis()) hinweis_->setVisible(m_.Hinweis());

@@ -19,6 +19,7 @@
 #include "files/Meldungen.h"
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
+#include "places/Zonenwahl.h"
 #include "places/gui/Orte.h"
 
 namespace kel {
@@ -115,6 +116,12 @@ protected:
                d_->Knopf_ok()->isEnabled();
     }
     static std::string s(const QString& t) { return t.toStdString(); }
+    // A hidden caption source replaced as the caption file does it.
+    void findChild_setText(const char* name, const char* text) {
+        auto* l = d_->findChild<QLabel*>(QString::fromUtf8(name));
+        ASSERT_NE(l, nullptr) << name;
+        l->setText(QString::fromUtf8(text));
+    }
 
     Anwendungszustand& z() { return a_.zustand; }
     const Anwendungszustand& z() const { return a_.zustand; }
@@ -409,6 +416,35 @@ TEST_F(OrteTest, BadToelzInMitteleuropa) {
 // Every caption and text fits its control. With KELVARA_BILDER set to a
 // folder the dialog is also written there as a picture, for a look at other
 // scale factors (QT_SCALE_FACTOR, QT_FONT_DPI).
+// Sydney's longitude as maps give it, east positive, in a row with the
+// Sydney zone: the row names the likely cause, in the caption language, and
+// applying still takes the row; the west-positive value clears the hint.
+TEST_F(OrteTest, LaengeFernDerZoneZeigtEinenHinweis) {
+    const long sydney = Zone_nach_Kennung(z().Zeitzonen, "Australia/Sydney");
+    ASSERT_GT(sydney, 1);
+    z().Ort(2) = {.Name = "Sydney", .Breite = "-33,87", .Laenge = "-151,2", .Zone = std::to_string(sydney)};
+    starten();
+    oeffnen();
+    QLabel* zweifel = d_->Laengenzweifel(2);
+    EXPECT_FALSE(zweifel->isVisible());
+    d_->Ortslaenge(2)->selectAll();
+    tippen(d_->Ortslaenge(2), "151,2");
+    EXPECT_TRUE(zweifel->isVisible());
+    EXPECT_EQ(s(zweifel->text()), "westlich positiv?");
+    d_->Knopf_Uebernehmen()->click();
+    EXPECT_EQ(z().Ort(2).Laenge, "151,2");
+    EXPECT_TRUE(zweifel->isVisible());
+    // The caption file's word, as the rows' side words.
+    findChild_setText("Laengenzweifel_westlich positiv?", "west positive?");
+    d_->Ortslaenge(2)->selectAll();
+    tippen(d_->Ortslaenge(2), "151,3");
+    EXPECT_EQ(s(zweifel->text()), "west positive?");
+    d_->Ortslaenge(2)->selectAll();
+    tippen(d_->Ortslaenge(2), "-151,2");
+    EXPECT_FALSE(zweifel->isVisible());
+    EXPECT_TRUE(d_->Laengenzweifel(1)->isHidden()); // Greenwich
+}
+
 TEST_F(OrteTest, NichtsWirdAbgeschnitten) {
     z().Ort(2) = {.Name = "Bad Tölz",
                   .Breite = "47,7666666666667",
