@@ -340,10 +340,19 @@ void Orte::Groesse_anpassen() {
     QWidget* tabelle = rollbereich_->widget();
     tabelle->adjustSize();
     QSize sicht = tabelle->size();
-    const QSize belegt =
-        rollbereich_->sizeHint().expandedTo(rollbereich_->minimumSize()).boundedTo(rollbereich_->maximumSize());
-    const QSize rest = aussen_->sizeHint() - belegt;
-    const QSize frei = platz - rest;
+    // The room the table has: the screen's less the outer margins, and below
+    // it less the buttons with their spacing. Not the whole layout's hint
+    // less the scrolling area's: before the area has its size the button
+    // row is the wider of the two, and the difference would count it as room
+    // taken beside the table.
+    const QMargins rand = aussen_->contentsMargins();
+    int darunter = 0;
+    for (int k = 0; k < aussen_->count(); ++k) {
+        QLayoutItem* teil = aussen_->itemAt(k);
+        if (teil->widget() == rollbereich_ || teil->isEmpty()) continue;
+        darunter += teil->sizeHint().height() + aussen_->spacing();
+    }
+    const QSize frei = platz - QSize(rand.left() + rand.right(), rand.top() + rand.bottom() + darunter);
     const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (sicht.width() > frei.width()) sicht = QSize(frei.width(), sicht.height() + leiste);
     if (sicht.height() > frei.height()) sicht = QSize(std::min(sicht.width() + leiste, frei.width()), frei.height());

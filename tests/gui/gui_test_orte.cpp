@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "files/Zeitzonendatei.h"
 #include "places/Zonenwahl.h"
 #include "places/gui/Orte.h"
+#include "app/gui/Bildschirm.h"
 
 namespace kel {
 
@@ -337,6 +339,33 @@ TEST_F(OrteTest, ModalBisOk) {
     });
     d_->modal_zeigen();
     EXPECT_FALSE(d_->isVisible());
+}
+
+// The first opening is as large as every later one: the room the screen has
+// is measured with the dialog's fonts and style in force from the start.
+// Where the table is wider than the screen (2000 x 1200 at 200 %, see the
+// CTest entry Fenster.Ortsdialog2000x1200), both openings fill the width.
+TEST_F(OrteTest, ErstesOeffnenSoGrossWieJedesWeitere) {
+    starten();
+    std::vector<QSize> groessen;
+    for (int mal = 0; mal < 3; ++mal) {
+        d_->Ruecksetzen_Click();
+        QTimer::singleShot(0, d_.get(), [this, &groessen] {
+            groessen.push_back(d_->size());
+            d_->Knopf_ok()->click();
+        });
+        d_->modal_zeigen();
+    }
+    ASSERT_EQ(groessen.size(), 3u);
+    EXPECT_EQ(groessen[0], groessen[1]);
+    EXPECT_EQ(groessen[1], groessen[2]);
+    const QSize platz = Platz_auf_dem_Bildschirm(*d_);
+    EXPECT_LE(groessen[0].width(), platz.width());
+    if (auto* rollbereich = d_->findChild<QScrollArea*>("Rollbereich")) {
+        // Scrolling only where the table does not fit: then the width is the screen's.
+        EXPECT_GT(rollbereich->widget()->width(), rollbereich->viewport()->width());
+        EXPECT_GE(groessen[0].width(), platz.width() - 4) << platz.width();
+    }
 }
 
 TEST_F(OrteTest, ReturnImNamensfeldDruecktKeinenKnopf) {
