@@ -110,6 +110,8 @@ QString Hilfeansicht::Themendatei(int thema) {
     }
 }
 
+QString Hilfeansicht::Themenanker(int thema) { return thema == 4 ? QStringLiteral("bilder") : QString(); }
+
 QString Hilfeansicht::finden(const QString& datei) const {
     for (const auto& ordner : ordner_) {
         const QFileInfo seite(QDir(ordner).filePath(QString::fromUtf8(UNTERORDNER) + '/' + datei));
@@ -119,7 +121,7 @@ QString Hilfeansicht::finden(const QString& datei) const {
 }
 
 void Hilfeansicht::zeigen(int thema) {
-    if (!oeffnen(Themendatei(thema), {})) return;
+    if (!oeffnen(Themendatei(thema), Themenanker(thema))) return;
     // A modal dialog (places, time memory) blocks every window but its own.
     // Help asked for from there must be usable, so it is modal too until it
     // is closed; asked for from the main window it stays modeless beside it.

@@ -26,13 +26,15 @@ public:
                           QWidget* parent = nullptr);
     ~Hilfeansicht() override;
 
-    // Shows topic 1 (main window), 2 (places) or 3 (time memory) and returns
-    // at once; any other number shows topic 1. A missing page is reported and
-    // leaves the window as it was.
+    // Shows topic 1 (main window), 2 (places), 3 (time memory) or 4 (the sun
+    // and moon pictures) and returns at once; any other number shows topic 1.
+    // A missing page is reported and leaves the window as it was.
     void zeigen(int thema) override;
 
-    // The page of a topic, e.g. "hauptfenster.html".
+    // The page of a topic, e.g. "hauptfenster.html", and the anchor on it
+    // where the topic begins ("" for the top of the page).
     static QString Themendatei(int thema);
+    static QString Themenanker(int thema);
     // The page's full path in the first folder that has it; empty if none does.
     QString finden(const QString& datei) const;
 

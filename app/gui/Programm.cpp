@@ -13,6 +13,7 @@
 #include "places/gui/Orte.h"
 #include "timememory/gui/Zeitspeicher.h"
 
+#include <QAction>
 #include <QApplication>
 #include <iostream>
 
@@ -60,9 +61,17 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
     hilfetaste_ = std::make_unique<Hilfetaste>(*hilfe_, [this](const QWidget* w) {
         if (w == orte_.get()) return 2;
         if (w == zeitspeicher_.get()) return 3;
+        if (w == mondbild_.get() || w == sonnenbild_.get()) return 4;
         return w == hilfe_.get() ? 0 : 1;
     });
     qApp->installEventFilter(hilfetaste_.get());
+
+    // The clock's keys (Ctrl+S, Ctrl+M, the views) work in the pictures too:
+    // an action's window shortcut holds in every window it is added to.
+    for (QAction* a : anzeige_->findChildren<QAction*>())
+        if (!a->shortcut().isEmpty())
+            for (QWidget* bild : {static_cast<QWidget*>(mondbild_.get()), static_cast<QWidget*>(sonnenbild_.get())})
+                bild->addAction(a);
 
     anzeige_->speichern_aktion = [this] { return speichern(); };
     anzeige_->beschriftungen_aktion = [this] {

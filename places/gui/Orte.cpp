@@ -283,9 +283,9 @@ void Orte::aufbauen() {
     auto knopf = [this](const char* name, const char* text) {
         auto* k = new QPushButton(QString::fromUtf8(text), this);
         k->setObjectName(QString::fromUtf8(name));
-        // Return in a text box must press nothing.
-        k->setAutoDefault(false);
-        k->setDefault(false);
+        // Every button of a dialog is auto-default: Return presses the one
+        // with the focus. Elsewhere it presses the dialog's default, which
+        // anzeigen() keeps on the button that finishes the edit.
         k->setMinimumWidth(px(1500, this));
         return k;
     };
@@ -419,6 +419,9 @@ void Orte::anzeigen() {
     uebernehmen_->setEnabled(m_.geaendert());
     ruecksetzen_->setEnabled(m_.geaendert());
     ok_->setEnabled(!m_.geaendert());
+    // Return in a field: pending edits are applied, a clean dialog closes.
+    QPushButton* vorgabe = m_.geaendert() ? uebernehmen_ : ok_;
+    if (!vorgabe->isDefault()) vorgabe->setDefault(true);
 }
 
 void Orte::Zonennummer_setzen(int i, long nummer) {

@@ -177,7 +177,9 @@ TEST_F(OrteTest, KnoepfeSpaltenUndNamenFuerDieBeschriftungsdatei) {
         auto* b = d_->findChild<QPushButton*>(QString::fromUtf8(namen[k]));
         ASSERT_NE(b, nullptr) << namen[k];
         EXPECT_EQ(b->text(), QString::fromUtf8(texte[k]));
-        EXPECT_FALSE(b->isDefault() || b->autoDefault()) << namen[k];
+        // Return presses the focused button; the clean dialog's default is "ok".
+        EXPECT_TRUE(b->autoDefault()) << namen[k];
+        EXPECT_EQ(b->isDefault(), std::string(namen[k]) == "ok") << namen[k];
         EXPECT_GT(b->x(), links) << namen[k];
         links = b->x();
     }
@@ -368,7 +370,11 @@ TEST_F(OrteTest, ErstesOeffnenSoGrossWieJedesWeitere) {
     }
 }
 
-TEST_F(OrteTest, ReturnImNamensfeldDruecktKeinenKnopf) {
+// Return in a field presses the button that finishes the edit: with edits
+// pending "Übernehmen" (the dialog stays), in a clean dialog "ok" (it
+// closes). A focused button takes Return itself; the notation button is
+// never pressed by a Return meant for a field.
+TEST_F(OrteTest, ReturnUebernimmtUndSchliesst) {
     starten();
     oeffnen();
     QApplication::setActiveWindow(d_.get());
@@ -376,11 +382,22 @@ TEST_F(OrteTest, ReturnImNamensfeldDruecktKeinenKnopf) {
     const bool dezimal = d_->dezimal_anzeigen();
     QTest::keyClicks(d_->Ortsname(2), "Rom");
     QTest::keyClick(d_->Ortsname(2), Qt::Key_Return);
-    QTest::keyClick(d_->Ortsname(2), Qt::Key_Enter);
-    EXPECT_EQ(d_->dezimal_anzeigen(), dezimal);
-    EXPECT_EQ(z().Ort(2).Name, "");
+    EXPECT_EQ(z().Ort(2).Name, "Rom");
     EXPECT_TRUE(d_->isVisible());
-    EXPECT_TRUE(geaendert());
+    EXPECT_TRUE(sauber());
+    EXPECT_EQ(d_->dezimal_anzeigen(), dezimal);
+    d_->Ortsbreite(2)->setFocus();
+    QTest::keyClick(d_->Ortsbreite(2), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(d_->isVisible());
+    EXPECT_EQ(d_->dezimal_anzeigen(), dezimal);
+    // A focused button: Return presses it, not the dialog's default.
+    oeffnen();
+    QApplication::setActiveWindow(d_.get());
+    d_->Knopf_Hilfe()->setFocus();
+    QTest::keyClick(d_->Knopf_Hilfe(), Qt::Key_Return);
+    EXPECT_EQ(hilfe_.themen, std::vector<int>{2});
+    EXPECT_TRUE(d_->isVisible());
+    d_->hide();
 }
 
 TEST_F(OrteTest, NamenNehmenNurSpeicherbareZeichen) {

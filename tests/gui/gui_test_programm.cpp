@@ -487,7 +487,7 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
     const struct {
         QWidget* fenster;
         int thema;
-    } faelle[] = {{fenster[0], 1}, {fenster[1], 2}, {fenster[2], 3}, {fenster[0], 1}};
+    } faelle[] = {{fenster[0], 1}, {fenster[1], 2}, {fenster[2], 3}, {fenster[5], 4}, {fenster[6], 4}, {fenster[0], 1}};
     for (const auto& f : faelle) {
         f.fenster->show();
         // A control inside the window, as the focus usually is.
@@ -497,6 +497,8 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
         EXPECT_TRUE(hilfe->isVisible()) << f.thema;
         EXPECT_EQ(QFileInfo(hilfe->Text()->source().toLocalFile()).fileName(), Hilfeansicht::Themendatei(f.thema))
             << f.thema;
+        // The pictures' topic is their section of the main window's page.
+        EXPECT_EQ(hilfe->Text()->source().fragment(), f.thema == 4 ? "bilder" : "") << f.thema;
         f.fenster->hide();
     }
     EXPECT_EQ(meldungen_.liste.size(), meldungen); // no page was missing
@@ -504,6 +506,33 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
     QTest::keyClick(hilfe->Text(), Qt::Key_F1);
     EXPECT_EQ(hilfe->Text()->source(), vorher);
     hilfe->hide();
+}
+
+// The clock's keys while a picture has the focus: Ctrl+M in the sun picture
+// opens the moon picture, Ctrl+S in the moon picture the sun picture, and a
+// view key (F3, decimal angles) reaches the main window as well.
+TEST_F(ProgrammTest, TastenkuerzelDerUhrInDenBildern) {
+    auto p = starten();
+    const QList<QWidget*> fenster = p->fenster();
+    QWidget* mond = fenster[5];
+    QWidget* sonne = fenster[6];
+    p->anzeige().show();
+    p->anzeige().Menuepunkt("Sonne")->trigger();
+    ASSERT_TRUE(sonne->isVisible());
+    ASSERT_FALSE(mond->isVisible());
+    QApplication::setActiveWindow(sonne);
+    QTest::keyClick(sonne, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(mond->isVisible());
+    sonne->hide();
+    QApplication::setActiveWindow(mond);
+    QTest::keyClick(mond, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(sonne->isVisible());
+    ASSERT_EQ(p->anwendung.zustand.Winkeldarstellung, "sexagesimal");
+    QApplication::setActiveWindow(sonne);
+    QTest::keyClick(sonne, Qt::Key_F3);
+    EXPECT_EQ(p->anwendung.zustand.Winkeldarstellung, "dezimal");
+    mond->hide();
+    sonne->hide();
 }
 
 } // namespace
