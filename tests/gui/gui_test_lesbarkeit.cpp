@@ -387,13 +387,14 @@ TEST_F(LesbarkeitTest, FokusanzeigeHebtSichAb) {
             const QImage mit = fenster.grab().toImage();
             const Rgb umgebung = rgb(ohne.pixel(2, 2));
             std::map<QRgb, int> neu;
+            // The pixels the focus leaves behind (the previous control) do not count.
+            const double dpr = mit.devicePixelRatio();
+            const QRectF bereich(QRectF(w->geometry().adjusted(-6, -6, 6, 6)).topLeft() * dpr,
+                                 QRectF(w->geometry().adjusted(-6, -6, 6, 6)).size() * dpr);
+            const QRect r = bereich.toAlignedRect();
             for (int yy = 0; yy < mit.height(); ++yy)
                 for (int x = 0; x < mit.width(); ++x)
-                    if (mit.pixel(x, yy) != ohne.pixel(x, yy)) {
-                        // The pixels the focus leaves behind (the previous control) do not count.
-                        const QRect r = w->geometry().adjusted(-6, -6, 6, 6);
-                        if (r.contains(x, yy)) ++neu[mit.pixel(x, yy) & 0xFFFFFF];
-                    }
+                    if (mit.pixel(x, yy) != ohne.pixel(x, yy) && r.contains(x, yy)) ++neu[mit.pixel(x, yy) & 0xFFFFFF];
             ASSERT_FALSE(neu.empty()) << name << " " << w->metaObject()->className() << " shows no focus";
             // The indicator's own colour: of the colours a stroke of it takes
             // (a few pixels at least, not a corner's blend), the one farthest
