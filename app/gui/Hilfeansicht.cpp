@@ -211,11 +211,19 @@ void Hilfeansicht::Farben_anpassen() {
 void Hilfeansicht::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     // A desktop switching between light and dark: the page is read anew
-    // and shaded for the new palette.
+    // and shaded for the new palette, once the text has it too (the window
+    // learns of the change before its children).
     if ((e->type() == QEvent::PaletteChange || e->type() == QEvent::ApplicationPaletteChange) &&
-        !text_->source().isEmpty()) {
-        text_->reload();
-        Farben_anpassen();
+        !text_->source().isEmpty() && !neu_schattieren_) {
+        neu_schattieren_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                neu_schattieren_ = false;
+                text_->reload();
+                Farben_anpassen();
+            },
+            Qt::QueuedConnection);
     }
 }
 

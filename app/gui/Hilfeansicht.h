@@ -61,6 +61,7 @@ private:
     QLabel* titelquelle_;
     QPushButton* zurueck_;
     QPushButton* vorwaerts_;
+    bool neu_schattieren_ = false; // a palette change is waiting to be shown
 };
 
 } // namespace kel

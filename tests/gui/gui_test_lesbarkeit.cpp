@@ -302,13 +302,19 @@ TEST_F(LesbarkeitTest, HilfeseitenLesbarInJederPalette) {
     QApplication::setFont(schrift);
     const QStringList seiten = QDir(QString(KELVARA_DATA_DIR) + "/hilfe").entryList({"*.html"});
     ASSERT_GE(seiten.size(), 3);
+    Hilfeansicht h({std::filesystem::path(KELVARA_DATA_DIR)}, &meldungen_);
     for (const auto& [name, palette] : paletten) {
         QApplication::setPalette(palette);
-        Hilfeansicht h({std::filesystem::path(KELVARA_DATA_DIR)}, &meldungen_);
+        // The change reaches the window, which then reshades the page.
+        for (int runde = 0; runde < 3; ++runde) QApplication::processEvents();
         std::size_t gemessen = 0;
-        for (const QString& seite : seiten) {
-            const std::string fall = std::string(name) + ", " + s(seite);
-            h.Text()->setSource(QUrl::fromLocalFile(QString(KELVARA_DATA_DIR) + "/hilfe/" + seite));
+        // The page shown as the palette changes (a desktop going dark), then every page.
+        QStringList folge = seiten;
+        if (!h.Text()->source().isEmpty()) folge.prepend(QString());
+        for (const QString& seite : folge) {
+            const std::string fall =
+                std::string(name) + ", " + (seite.isEmpty() ? "nach dem Wechsel, " + s(h.Text()->source().fileName()) : s(seite));
+            if (!seite.isEmpty()) h.Text()->setSource(QUrl::fromLocalFile(QString(KELVARA_DATA_DIR) + "/hilfe/" + seite));
             QTextDocument* dok = h.Text()->document();
             dok->setTextWidth(600);
             QImage bild(dok->size().toSize(), QImage::Format_RGB32);
