@@ -409,10 +409,9 @@ void Orte::anzeigen() {
         const auto* quelle =
             zweifel.empty() ? nullptr : findChild<QLabel*>(QString::fromUtf8("Laengenzweifel_") + q(zweifel));
         text_setzen(Laengenzweifel(i), quelle ? quelle->text() : QString());
-        if (Laengenzweifel(i)->isVisibleTo(this) != (quelle != nullptr)) {
+        if (quelle && Laengenzweifel(i)->palette() != hinweis_->palette())
             Laengenzweifel(i)->setPalette(hinweis_->palette());
-            Laengenzweifel(i)->setVisible(quelle != nullptr);
-        }
+        if (Laengenzweifel(i)->isVisibleTo(this) != (quelle != nullptr)) Laengenzweifel(i)->setVisible(quelle != nullptr);
         if (m_.Ortswahl() == i && !Option1(i)->isChecked()) Option1(i)->setChecked(true);
     }
     if (hinweis_->isVisibleTo(this) != m_.Hinweis()) hinweis_->setVisible(m_.Hinweis());

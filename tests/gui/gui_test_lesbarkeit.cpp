@@ -236,7 +236,14 @@ protected:
             if (auto* zs = qobject_cast<Zeitspeicher*>(w)) zs->laden(3);
             if (auto* h = qobject_cast<Hilfeansicht*>(w)) h->zeigen(2);
             // The red note about refused characters in a place name.
-            if (auto* o = qobject_cast<Orte*>(w)) o->Hinweis()->setText(QString::fromUtf8("Ortsnamen können kein"));
+            if (auto* o = qobject_cast<Orte*>(w)) {
+                o->Hinweis()->setText(QString::fromUtf8("Ortsnamen können kein"));
+                // A longitude far from its zone: the row's hint in the same red.
+                o->Ortsname(2)->setText("Sydney");
+                o->Ortslaenge(2)->setText("151,2");
+                o->Pointer(2)->setValue(209); // Europe/Berlin
+                EXPECT_FALSE(o->Laengenzweifel(2)->isHidden()) << fall;
+            }
             texte += Fenster_pruefen(w, fall);
             w->hide();
         }
