@@ -500,6 +500,8 @@ TEST_F(OrteTest, NichtsWirdAbgeschnitten) {
     starten();
     oeffnen();
     d_->Ortslaenge(3)->setText("-179°59'59''59'''");
+    d_->Ortslaenge(2)->setText("50"); // 50° from Berlin's zone the other way round: the longitude hint
+    ASSERT_TRUE(d_->Laengenzweifel(2)->isVisibleTo(d_.get()));
     d_->Hinweis()->show();
     d_->adjustSize();
     QApplication::processEvents();
