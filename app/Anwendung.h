@@ -19,6 +19,9 @@ struct Anwendung {
     // The start-up rejected the settings file: the first save keeps the old
     // file aside before writing.
     bool einstellungen_fehlerhaft = false;
+    // A missing settings file is reported; not in the clock's own
+    // configuration folder, where it is missing until the first save.
+    bool fehlende_einstellungen_melden = true;
     Fenster fenster;
 };
 

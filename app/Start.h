@@ -1,7 +1,11 @@
 #pragma once
 // Start-up of the core, shared by the clock, the almanac, the tests and the
 // benchmarks: the defaults, then the zone file and the settings file of the
-// program folder, their messages going to the sink the caller passes.
+// program folder, their messages going to the sink the caller passes. With
+// `fehlende_einstellungen_melden` false a settings file that is not there at
+// all is no fault: the defaults hold without a message (the clock's own
+// configuration folder, where the file appears with the first save). Anything
+// at that path that cannot be read is still reported.
 #include <filesystem>
 
 #include "app/Zustand.h"
@@ -16,7 +20,7 @@ struct Startergebnis {
 };
 
 Startergebnis Starten(Anwendungszustand& z, const Gebietsschema& g, const std::filesystem::path& ordner,
-                      Meldungen& meldungen);
+                      Meldungen& meldungen, bool fehlende_einstellungen_melden = true);
 
 // The settings record of the state, and the state's part of a record.
 Einstellungsdaten Einstellungen_aus(const Anwendungszustand& z);

@@ -8,7 +8,39 @@
 
 namespace kel {
 
+namespace {
+
+// The angle a - b, taken into (-180, 180].
+double abstand(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+} // namespace
+
+Laengenzweifel Laenge_gegen_Zone(double laenge, int grundabstand) {
+    // Both east positive: the place at -laenge, the meridian at -grundabstand / 4.
+    const double meridian = -grundabstand / 4.0;
+    if (std::fabs(abstand(-laenge, meridian)) <= LAENGE_ZONE_GRENZE) return Laengenzweifel::keiner;
+    if (std::fabs(abstand(laenge, meridian)) <= LAENGE_ZONE_GRENZE) return Laengenzweifel::Vorzeichen;
+    return Laengenzweifel::Zone;
+}
+
 Ortstabelle::Ortstabelle(Ortsbestand bestand, Ortsumgebung& umgebung) : b_(bestand), u_(umgebung) {}
+
+std::string Ortstabelle::Laengenhinweis(int i) const {
+    const long zone = Zone(i);
+    // Zone 1, universal time, may be chosen for a place anywhere.
+    if (Name(i).empty() || zone <= 1 || zone > static_cast<long>(b_.zonen.size())) return {};
+    const double laenge = Winkel_lesen(Laenge(i), b_.gebiet.dezimalpunkt(), b_.gebiet);
+    switch (Laenge_gegen_Zone(laenge, b_.zonen.at(static_cast<std::size_t>(zone - 1)).Grundabstand)) {
+    case Laengenzweifel::Vorzeichen: return HINWEIS_VORZEICHEN;
+    case Laengenzweifel::Zone: return HINWEIS_ZONE;
+    default: return {};
+    }
+}
 
 void Ortstabelle::Form_Load() {
     geladen_ = true;

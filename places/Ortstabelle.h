@@ -18,6 +18,21 @@
 
 namespace kel {
 
+// A longitude held against its zone. A zone's standard offset puts its
+// meridian at 15° per hour (one hour east: 15° east); a place more than 45°
+// (three hours) from it is most likely mistyped. When the longitude with
+// the other sign lies within 45°, the sign is the likely cause (an east
+// longitude typed positive, as maps write it, where the list counts west
+// positive); otherwise the zone is.
+enum class Laengenzweifel { keiner, Vorzeichen, Zone };
+inline constexpr double LAENGE_ZONE_GRENZE = 45.0;
+// `laenge`: degrees, west positive; `grundabstand`: the zone's standard
+// offset in minutes, universal time = local time + grundabstand.
+Laengenzweifel Laenge_gegen_Zone(double laenge, int grundabstand);
+// The hint a row shows, in German as the caption file translates it.
+inline constexpr const char* HINWEIS_VORZEICHEN = "westlich positiv?";
+inline constexpr const char* HINWEIS_ZONE = "Zeitzone?";
+
 // What the table asks of the program around it.
 class Ortsumgebung {
 public:
@@ -87,6 +102,11 @@ public:
     const std::string& Offset(int i) const { return offset_.at(index(i)); }
     // The side of Greenwich of row i's applied longitude: "östl.", "westl." or "".
     const std::string& Seite(int i) const { return seite_.at(index(i)); }
+    // Row i's longitude as typed against the zone it has now: "" when they
+    // agree, the row has no place or zone 1 (universal time, which a place
+    // anywhere may keep), else HINWEIS_VORZEICHEN or HINWEIS_ZONE.
+    // A hint only: applying takes the row as it is.
+    std::string Laengenhinweis(int i) const;
     long Zone(int i) const { return b_.zeilen.zeile(i).zonennummer; }
     // The chosen row; applying makes it the place number. 0 before loading.
     int Ortswahl() const { return ortswahl_; }

@@ -318,7 +318,7 @@ void Anzeige::Form_Load() {
     // The composition root decided the program folder.
     const std::string ordner = a_.zustand.Programmordner;
     setWindowTitle(QString("%1 Version %2").arg(PRODUKTNAME, VERSION));
-    const Startergebnis start = Starten(z_, Systemgebiet(), ordner, *meldungen_);
+    const Startergebnis start = Starten(z_, Systemgebiet(), ordner, *meldungen_, a_.fehlende_einstellungen_melden);
     a_.einstellungen_fehlerhaft = start.einstellungen_fehlerhaft;
     Position_anwenden(start.position);
 

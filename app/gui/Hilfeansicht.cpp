@@ -2,17 +2,22 @@
 
 #include "app/gui/Ressourcen.h"
 
+#include "app/Lesbarkeit.h"
 #include "app/gui/Bildschirm.h"
 #include "app/gui/Meldungsfenster.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +29,8 @@ namespace {
 
 constexpr const char* TITEL = "Hilfe zu Kelvara";
 constexpr const char* UNTERORDNER = "hilfe";
+
+Rgb rgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
 
 } // namespace
 
@@ -83,6 +90,7 @@ Hilfeansicht::Hilfeansicht(std::vector<std::filesystem::path> ordner, Meldungen*
     connect(text_, &QTextBrowser::backwardAvailable, zurueck_, &QPushButton::setEnabled);
     connect(text_, &QTextBrowser::forwardAvailable, vorwaerts_, &QPushButton::setEnabled);
     connect(text_, &QTextBrowser::sourceChanged, this, &Hilfeansicht::Titel_setzen);
+    connect(text_, &QTextBrowser::sourceChanged, this, &Hilfeansicht::Farben_anpassen);
     connect(zurueck_, &QPushButton::clicked, text_, &QTextBrowser::backward);
     connect(vorwaerts_, &QPushButton::clicked, text_, &QTextBrowser::forward);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
@@ -102,6 +110,8 @@ QString Hilfeansicht::Themendatei(int thema) {
     }
 }
 
+QString Hilfeansicht::Themenanker(int thema) { return thema == 4 ? QStringLiteral("bilder") : QString(); }
+
 QString Hilfeansicht::finden(const QString& datei) const {
     for (const auto& ordner : ordner_) {
         const QFileInfo seite(QDir(ordner).filePath(QString::fromUtf8(UNTERORDNER) + '/' + datei));
@@ -111,7 +121,7 @@ QString Hilfeansicht::finden(const QString& datei) const {
 }
 
 void Hilfeansicht::zeigen(int thema) {
-    if (!oeffnen(Themendatei(thema), {})) return;
+    if (!oeffnen(Themendatei(thema), Themenanker(thema))) return;
     // A modal dialog (places, time memory) blocks every window but its own.
     // Help asked for from there must be usable, so it is modal too until it
     // is closed; asked for from the main window it stays modeless beside it.
@@ -160,6 +170,61 @@ void Hilfeansicht::fehlt(const QString& datei) {
         text += '\n' + QDir::toNativeSeparators(QDir(ordner).absoluteFilePath(QString::fromUtf8(UNTERORDNER)));
     if (ordner_.empty()) text += QString::fromUtf8("\n(keinem Ordner)");
     meldungen_->zeigen(TITEL, text.toStdString());
+}
+
+void Hilfeansicht::Farben_anpassen() {
+    const QPalette& p = text_->palette();
+    QTextCursor c(text_->document());
+    c.beginEditBlock();
+    for (QTextBlock b = text_->document()->begin(); b.isValid(); b = b.next()) {
+        // What the block stands on: a table cell's colour, the block's own, or the page's.
+        QColor grund = p.color(QPalette::Base);
+        if (b.blockFormat().hasProperty(QTextFormat::BackgroundBrush)) grund = b.blockFormat().background().color();
+        const QTextCursor am_block(b);
+        if (QTextTable* t = am_block.currentTable()) {
+            const QTextCharFormat zelle = t->cellAt(am_block).format();
+            if (zelle.hasProperty(QTextFormat::BackgroundBrush)) grund = zelle.background().color();
+        }
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            QTextCharFormat format = f.charFormat();
+            const bool verweis = format.isAnchor() && !format.anchorHref().isEmpty();
+            const bool eigene_schrift = format.hasProperty(QTextFormat::ForegroundBrush);
+            const bool eigener_grund = format.hasProperty(QTextFormat::BackgroundBrush);
+            if (!verweis && !eigene_schrift && !eigener_grund && grund == p.color(QPalette::Base)) continue;
+            const QColor hinten = eigener_grund ? format.background().color() : grund;
+            const QColor vorn = eigene_schrift ? format.foreground().color()
+                                : verweis      ? p.color(QPalette::Link)
+                                               : p.color(QPalette::Text);
+            const Rgb l = lesbar(rgb(vorn), rgb(hinten));
+            if (eigene_schrift && QColor(l.r, l.g, l.b) == vorn) continue;
+            QTextCharFormat neu;
+            neu.setForeground(QColor(l.r, l.g, l.b));
+            c.setPosition(f.position());
+            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            c.mergeCharFormat(neu);
+        }
+    }
+    c.endEditBlock();
+}
+
+void Hilfeansicht::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // A desktop switching between light and dark: the page is read anew
+    // and shaded for the new palette, once the text has it too (the window
+    // learns of the change before its children).
+    if ((e->type() == QEvent::PaletteChange || e->type() == QEvent::ApplicationPaletteChange) &&
+        !text_->source().isEmpty() && !neu_schattieren_) {
+        neu_schattieren_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                neu_schattieren_ = false;
+                text_->reload();
+                Farben_anpassen();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Hilfeansicht::Titel_setzen() {

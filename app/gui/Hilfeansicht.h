@@ -26,19 +26,27 @@ public:
                           QWidget* parent = nullptr);
     ~Hilfeansicht() override;
 
-    // Shows topic 1 (main window), 2 (places) or 3 (time memory) and returns
-    // at once; any other number shows topic 1. A missing page is reported and
-    // leaves the window as it was.
+    // Shows topic 1 (main window), 2 (places), 3 (time memory) or 4 (the sun
+    // and moon pictures) and returns at once; any other number shows topic 1.
+    // A missing page is reported and leaves the window as it was.
     void zeigen(int thema) override;
 
-    // The page of a topic, e.g. "hauptfenster.html".
+    // The page of a topic, e.g. "hauptfenster.html", and the anchor on it
+    // where the topic begins ("" for the top of the page).
     static QString Themendatei(int thema);
+    static QString Themenanker(int thema);
     // The page's full path in the first folder that has it; empty if none does.
     QString finden(const QString& datei) const;
 
     QTextBrowser* Text() const { return text_; }
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    // The page's own colours (links, coloured words, marked words) in a shade
+    // that reads on what they stand on in the present palette.
+    void Farben_anpassen();
     // Follows a link: within the page, to another page beside it, or to a
     // page that only another folder holds.
     void Verweis_folgen(const QUrl& ziel);
@@ -53,6 +61,7 @@ private:
     QLabel* titelquelle_;
     QPushButton* zurueck_;
     QPushButton* vorwaerts_;
+    bool neu_schattieren_ = false; // a palette change is waiting to be shown
 };
 
 } // namespace kel

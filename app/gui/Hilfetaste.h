@@ -14,7 +14,8 @@ namespace kel {
 class Hilfetaste : public QObject {
 public:
     // `thema` gives the help topic of a top-level window (1 main window,
-    // 2 places, 3 time memory), 0 for a window where F1 means nothing.
+    // 2 places, 3 time memory, 4 the pictures), 0 for a window where F1
+    // means nothing.
     Hilfetaste(Hilfefenster& hilfe, std::function<int(const QWidget*)> thema, QObject* parent = nullptr);
 
 protected:

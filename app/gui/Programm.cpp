@@ -13,25 +13,32 @@
 #include "places/gui/Orte.h"
 #include "timememory/gui/Zeitspeicher.h"
 
+#include <QAction>
 #include <QApplication>
 #include <iostream>
 
 namespace kel {
 
-Programm::Programm(std::function<double()> uhr, Meldungen* meldungen) : meldungen_(meldungen) {
+Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Programmumgebung* umgebung)
+    : meldungen_(meldungen) {
     if (!meldungen_) {
         eigene_meldungen_ = std::make_unique<Meldungsfenster>();
         meldungen_ = eigene_meldungen_.get();
     }
     // The working directory of a checkout or a user's folder, or the user's
     // configuration folder of an installed clock.
-    const Programmordner ordner = Programmordner_bestimmen(Programmumgebung_lesen());
+    const Programmordner ordner = Programmordner_bestimmen(umgebung ? *umgebung : Programmumgebung_lesen());
     for (const std::string& h : ordner.hinweise) std::cerr << "kelvara: " << h << "\n";
     if (const Ordnermeldung m = Programmordner_Meldung(ordner); !m.text.empty()) {
         std::cerr << "kelvara: " << m.text << "\n";
         meldungen_->zeigen(m.titel, m.text);
     }
     anwendung.zustand.Programmordner = ordner.ordner.string();
+    // The configuration folder is the clock's own: it creates it on the very
+    // first start, and the settings file appears there with the first save,
+    // so until then its absence is no fault. A folder the user keeps for the
+    // clock (the working directory) still reports a missing file.
+    anwendung.fehlende_einstellungen_melden = !ordner.konfigurationsordner;
     anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
     info_ = std::make_unique<Infodialog>(anzeige_.get());
     hilfe_ = std::make_unique<Hilfeansicht>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_);
@@ -54,9 +61,17 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen) : meldunge
     hilfetaste_ = std::make_unique<Hilfetaste>(*hilfe_, [this](const QWidget* w) {
         if (w == orte_.get()) return 2;
         if (w == zeitspeicher_.get()) return 3;
+        if (w == mondbild_.get() || w == sonnenbild_.get()) return 4;
         return w == hilfe_.get() ? 0 : 1;
     });
     qApp->installEventFilter(hilfetaste_.get());
+
+    // The clock's keys (Ctrl+S, Ctrl+M, the views) work in the pictures too:
+    // an action's window shortcut holds in every window it is added to.
+    for (QAction* a : anzeige_->findChildren<QAction*>())
+        if (!a->shortcut().isEmpty())
+            for (QWidget* bild : {static_cast<QWidget*>(mondbild_.get()), static_cast<QWidget*>(sonnenbild_.get())})
+                bild->addAction(a);
 
     anzeige_->speichern_aktion = [this] { return speichern(); };
     anzeige_->beschriftungen_aktion = [this] {

@@ -20,13 +20,17 @@ class Hilfetaste;
 class Infodialog;
 class Mondbild;
 class Orte;
+struct Programmumgebung;
 class Sonnenbild;
 class Zeitspeicher;
 
 class Programm {
 public:
-    // `uhr` and `meldungen` as for the main window (tests pass their own).
-    explicit Programm(std::function<double()> uhr = {}, Meldungen* meldungen = nullptr);
+    // `uhr` and `meldungen` as for the main window (tests pass their own);
+    // `umgebung` is what the program folder is chosen from, this process's
+    // when none is given.
+    explicit Programm(std::function<double()> uhr = {}, Meldungen* meldungen = nullptr,
+                      const Programmumgebung* umgebung = nullptr);
     ~Programm();
 
     // Start-up of the main window; the window is shown afterwards by the caller.

@@ -6,7 +6,9 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmapCache>
+#include <QStyleOption>
 
+#include "app/Lesbarkeit.h"
 #include "app/gui/Zeichensymbol.h"
 
 namespace kel {
@@ -76,7 +78,101 @@ void ins_Bildcache(const QString& pfad) {
     QPixmapCache::insert(name, QPixmap::fromImage(bild));
 }
 
+Rgb rgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
+
+// Fusion's focus outline: the highlight a quarter darker, no lighter than 160.
+QColor fusion_umriss(const QColor& h) {
+    QColor u = h.darker(125);
+    if (u.value() > 160) u.setHsl(u.hue(), u.saturation(), 160);
+    return u;
+}
+
+bool zeigt_fokus(QStyle::PrimitiveElement e) {
+    switch (e) {
+    case QStyle::PE_PanelButtonCommand:
+    case QStyle::PE_PanelButtonBevel:
+    case QStyle::PE_FrameButtonBevel:
+    case QStyle::PE_PanelLineEdit:
+    case QStyle::PE_FrameLineEdit:
+    case QStyle::PE_IndicatorRadioButton:
+    case QStyle::PE_IndicatorCheckBox: return true;
+    default: return false;
+    }
+}
+
+bool zeigt_fokus(QStyle::ControlElement e) {
+    return e == QStyle::CE_PushButton || e == QStyle::CE_PushButtonBevel || e == QStyle::CE_RadioButton ||
+           e == QStyle::CE_CheckBox;
+}
+
+bool zeigt_fokus(QStyle::ComplexControl c) { return c == QStyle::CC_SpinBox || c == QStyle::CC_ComboBox; }
+
+// Draws with the focus shade of the highlight in the option's palette. The
+// option is the caller's; its palette is put back before returning.
+template <typename Zeichnen>
+void mit_fokusfarbe(const QStyleOption* option, bool teil_zeigt_fokus, Zeichnen zeichnen) {
+    if (!option || !teil_zeigt_fokus || !(option->state & QStyle::State_HasFocus)) return zeichnen();
+    auto* o = const_cast<QStyleOption*>(option);
+    const QPalette vorher = o->palette;
+    const QColor fokus = Fokusfarbe(vorher);
+    if (fokus == vorher.color(QPalette::Highlight)) return zeichnen();
+    o->palette.setColor(QPalette::Highlight, fokus);
+    zeichnen();
+    o->palette = vorher;
+}
+
 } // namespace
+
+QColor Fokusfarbe(const QPalette& palette) {
+    const Rgb fenster = rgb(palette.color(QPalette::Window));
+    const Rgb flaeche = rgb(palette.color(QPalette::Button));
+    const auto reicht = [&](const QColor& c) {
+        for (const Rgb f : {rgb(c), rgb(fusion_umriss(c))})
+            if (Kontrast(f, fenster) < FOKUSKONTRAST || Kontrast(f, flaeche) < FOKUSKONTRAST) return false;
+        return true;
+    };
+    const QColor h = palette.color(QPalette::Highlight);
+    if (reicht(h)) return h;
+    const Rgb schwarz{0, 0, 0}, weiss{255, 255, 255};
+    const QColor ziel = Kontrast(schwarz, fenster) >= Kontrast(weiss, fenster) ? Qt::black : Qt::white;
+    // The least share of black or white that is enough, in steps of 1/64.
+    for (int schritt = 1; schritt <= 64; ++schritt) {
+        const double t = schritt / 64.0;
+        const QColor m(qRound(h.red() + (ziel.red() - h.red()) * t), qRound(h.green() + (ziel.green() - h.green()) * t),
+                       qRound(h.blue() + (ziel.blue() - h.blue()) * t));
+        if (reicht(m)) return m;
+    }
+    return ziel;
+}
+
+void Programmstil::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    mit_fokusfarbe(option, zeigt_fokus(element),
+                   [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+    // The focus frame around a label (radio buttons, check boxes): styles draw
+    // it faint (Fusion at a third of its opacity) or as a dotted line. A solid
+    // line in the focus colour goes round it.
+    if (element == PE_FrameFocusRect && option && (option->state & State_KeyboardFocusChange)) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->translate(0.5, 0.5);
+        painter->setPen(QPen(Fokusfarbe(option->palette), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect.adjusted(0, 0, -1, -1)), 1, 1);
+        painter->restore();
+    }
+}
+
+void Programmstil::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    mit_fokusfarbe(option, zeigt_fokus(element), [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+}
+
+void Programmstil::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                      const QWidget* widget) const {
+    mit_fokusfarbe(option, zeigt_fokus(control),
+                   [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+}
 
 QIcon Programmstil::standardIcon(StandardPixmap bild, const QStyleOption* option, const QWidget* widget) const {
     if (bild == SP_ToolBarHorizontalExtensionButton) {

@@ -150,6 +150,11 @@ void Orte::aufbauen() {
         w->setObjectName(QString::fromUtf8("Laengenseite_") + QString::fromUtf8(wort));
         w->hide();
     }
+    for (const char* wort : {HINWEIS_VORZEICHEN, HINWEIS_ZONE}) {
+        auto* w = new QLabel(QString::fromUtf8(wort), this);
+        w->setObjectName(QString::fromUtf8("Laengenzweifel_") + QString::fromUtf8(wort));
+        w->hide();
+    }
     gitter->addWidget(ueberschrift(4, "Breite"), 1, 3);
     auto* zonenkopf = new QHBoxLayout;
     zonenkopf->setSpacing(px(60, this));
@@ -205,6 +210,11 @@ void Orte::aufbauen() {
         seite->setMinimumWidth(seite->fontMetrics().horizontalAdvance(QString::fromUtf8("westl.")));
         laengenseite_.at(static_cast<std::size_t>(i - 1)) = seite;
         laenge->addWidget(seite);
+        auto* zweifel = new QLabel(this);
+        zweifel->setObjectName("Laengenzweifel" + n);
+        zweifel->hide();
+        laengenzweifel_.at(static_cast<std::size_t>(i - 1)) = zweifel;
+        laenge->addWidget(zweifel);
         gitter->addLayout(laenge, reihe, 2);
 
         r.breite = new QLineEdit(this);
@@ -273,9 +283,9 @@ void Orte::aufbauen() {
     auto knopf = [this](const char* name, const char* text) {
         auto* k = new QPushButton(QString::fromUtf8(text), this);
         k->setObjectName(QString::fromUtf8(name));
-        // Return in a text box must press nothing.
-        k->setAutoDefault(false);
-        k->setDefault(false);
+        // Every button of a dialog is auto-default: Return presses the one
+        // with the focus. Elsewhere it presses the dialog's default, which
+        // anzeigen() keeps on the button that finishes the edit.
         k->setMinimumWidth(px(1500, this));
         return k;
     };
@@ -330,10 +340,19 @@ void Orte::Groesse_anpassen() {
     QWidget* tabelle = rollbereich_->widget();
     tabelle->adjustSize();
     QSize sicht = tabelle->size();
-    const QSize belegt =
-        rollbereich_->sizeHint().expandedTo(rollbereich_->minimumSize()).boundedTo(rollbereich_->maximumSize());
-    const QSize rest = aussen_->sizeHint() - belegt;
-    const QSize frei = platz - rest;
+    // The room the table has: the screen's less the outer margins, and below
+    // it less the buttons with their spacing. Not the whole layout's hint
+    // less the scrolling area's: before the area has its size the button
+    // row is the wider of the two, and the difference would count it as room
+    // taken beside the table.
+    const QMargins rand = aussen_->contentsMargins();
+    int darunter = 0;
+    for (int k = 0; k < aussen_->count(); ++k) {
+        QLayoutItem* teil = aussen_->itemAt(k);
+        if (teil->widget() == rollbereich_ || teil->isEmpty()) continue;
+        darunter += teil->sizeHint().height() + aussen_->spacing();
+    }
+    const QSize frei = platz - QSize(rand.left() + rand.right(), rand.top() + rand.bottom() + darunter);
     const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (sicht.width() > frei.width()) sicht = QSize(frei.width(), sicht.height() + leiste);
     if (sicht.height() > frei.height()) sicht = QSize(std::min(sicht.width() + leiste, frei.width()), frei.height());
@@ -385,12 +404,23 @@ void Orte::anzeigen() {
         const std::string& seite = m_.Seite(i);
         const auto* wort = seite.empty() ? nullptr : findChild<QLabel*>(QString::fromUtf8("Laengenseite_") + q(seite));
         text_setzen(Laengenseite(i), wort ? wort->text() : QString());
+        // The longitude as typed against the row's zone: a hint, in the red of the name hint.
+        const std::string zweifel = m_.Laengenhinweis(i);
+        const auto* quelle =
+            zweifel.empty() ? nullptr : findChild<QLabel*>(QString::fromUtf8("Laengenzweifel_") + q(zweifel));
+        text_setzen(Laengenzweifel(i), quelle ? quelle->text() : QString());
+        if (quelle && Laengenzweifel(i)->palette() != hinweis_->palette())
+            Laengenzweifel(i)->setPalette(hinweis_->palette());
+        if (Laengenzweifel(i)->isVisibleTo(this) != (quelle != nullptr)) Laengenzweifel(i)->setVisible(quelle != nullptr);
         if (m_.Ortswahl() == i && !Option1(i)->isChecked()) Option1(i)->setChecked(true);
     }
     if (hinweis_->isVisibleTo(this) != m_.Hinweis()) hinweis_->setVisible(m_.Hinweis());
     uebernehmen_->setEnabled(m_.geaendert());
     ruecksetzen_->setEnabled(m_.geaendert());
     ok_->setEnabled(!m_.geaendert());
+    // Return in a field: pending edits are applied, a clean dialog closes.
+    QPushButton* vorgabe = m_.geaendert() ? uebernehmen_ : ok_;
+    if (!vorgabe->isDefault()) vorgabe->setDefault(true);
 }
 
 void Orte::Zonennummer_setzen(int i, long nummer) {

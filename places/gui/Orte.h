@@ -79,6 +79,9 @@ public:
     // Beside the longitude: the side of Greenwich of the applied value.
     QLabel* Laengenseite(int i) const { return laengenseite_.at(static_cast<std::size_t>(i - 1)); }
     QLabel* Laengenhinweis() const { return laengenhinweis_; }
+    // After it: the hint when the typed longitude lies far from the row's
+    // zone ("westlich positiv?"); empty and hidden otherwise.
+    QLabel* Laengenzweifel(int i) const { return laengenzweifel_.at(static_cast<std::size_t>(i - 1)); }
     // Row i's choice list, filtered as the user types `filter`.
     void Zonen_filtern(int i, const QString& filter);
     QStringListModel* Zonenvorschlaege(int i) const { return vorschlaege_.at(static_cast<std::size_t>(i - 1)); }
@@ -145,6 +148,7 @@ private:
     std::array<QStringListModel*, 10> vorschlaege_{};
     QStringListModel* zonenliste_ = nullptr; // all zones, shown by every row
     std::array<QLabel*, 10> laengenseite_{};
+    std::array<QLabel*, 10> laengenzweifel_{};
     QLabel* laengenhinweis_ = nullptr;
 
     Ortstabelle m_;

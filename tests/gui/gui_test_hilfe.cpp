@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -329,8 +331,19 @@ TEST(Bilder, HilfeUndInfoAlsPng) {
             bild.fill(Qt::white);
             w->render(&bild);
             const QString name = QString("%1_%2.png").arg(w->objectName().toLower()).arg(faktor * 100);
-            ASSERT_TRUE(bild.save(name)) << name.toStdString();
-            EXPECT_EQ(QPixmap(name).size(), w->size() * faktor);
+            // Checked as written, in memory: the runs at 100 % and 200 % may
+            // run at once and write the same file; it is replaced whole.
+            QByteArray png;
+            QBuffer puffer(&png);
+            ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(bild.save(&puffer, "PNG")) << name.toStdString();
+            QPixmap gelesen;
+            ASSERT_TRUE(gelesen.loadFromData(png, "PNG")) << name.toStdString();
+            EXPECT_EQ(gelesen.size(), w->size() * faktor);
+            QSaveFile datei(name);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly)) << name.toStdString();
+            datei.write(png);
+            EXPECT_TRUE(datei.commit()) << name.toStdString();
         }
     }
 }

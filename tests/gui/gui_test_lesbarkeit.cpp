@@ -20,6 +20,13 @@
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
@@ -31,6 +38,7 @@
 #include "app/gui/Hilfeansicht.h"
 #include "app/gui/Pfeiltasten.h"
 #include "app/gui/Programm.h"
+#include "app/gui/Programmstil.h"
 #include "files/Meldungen.h"
 #include "tests/gui/Arbeitsordner.h"
 #include "places/gui/Orte.h"
@@ -228,7 +236,14 @@ protected:
             if (auto* zs = qobject_cast<Zeitspeicher*>(w)) zs->laden(3);
             if (auto* h = qobject_cast<Hilfeansicht*>(w)) h->zeigen(2);
             // The red note about refused characters in a place name.
-            if (auto* o = qobject_cast<Orte*>(w)) o->Hinweis()->setText(QString::fromUtf8("Ortsnamen können kein"));
+            if (auto* o = qobject_cast<Orte*>(w)) {
+                o->Hinweis()->setText(QString::fromUtf8("Ortsnamen können kein"));
+                // A longitude far from its zone: the row's hint in the same red.
+                o->Ortsname(2)->setText("Sydney");
+                o->Ortslaenge(2)->setText("151,2");
+                o->Pointer(2)->setValue(209); // Europe/Berlin
+                EXPECT_FALSE(o->Laengenzweifel(2)->isHidden()) << fall;
+            }
             texte += Fenster_pruefen(w, fall);
             w->hide();
         }
@@ -278,6 +293,131 @@ TEST_F(LesbarkeitTest, PalettenwechselImLauf) {
     QApplication::setPalette(Dunkle_Palette());
     QApplication::processEvents();
     Fenster_pruefen(&p_->anzeige(), "hell, dann dunkel");
+}
+
+// Every piece of every help page that is a link or has a colour or a
+// background of its own, measured where the page draws it, in each palette:
+// the whole page drawn without anti-aliasing, each such piece's lines cut out.
+TEST_F(LesbarkeitTest, HilfeseitenLesbarInJederPalette) {
+    const struct {
+        const char* name;
+        QPalette palette;
+    } paletten[] = {{"hell", Helle_Palette()}, {"dunkel", Dunkle_Palette()}, {"qt6ct dunkel", Qt6ct_Palette()}};
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont schrift = QApplication::font();
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    QApplication::setFont(schrift);
+    const QStringList seiten = QDir(QString(KELVARA_DATA_DIR) + "/hilfe").entryList({"*.html"});
+    ASSERT_GE(seiten.size(), 3);
+    Hilfeansicht h({std::filesystem::path(KELVARA_DATA_DIR)}, &meldungen_);
+    for (const auto& [name, palette] : paletten) {
+        QApplication::setPalette(palette);
+        // The change reaches the window, which then reshades the page.
+        for (int runde = 0; runde < 3; ++runde) QApplication::processEvents();
+        std::size_t gemessen = 0;
+        // The page shown as the palette changes (a desktop going dark), then every page.
+        QStringList folge = seiten;
+        if (!h.Text()->source().isEmpty()) folge.prepend(QString());
+        for (const QString& seite : folge) {
+            const std::string fall =
+                std::string(name) + ", " + (seite.isEmpty() ? "nach dem Wechsel, " + s(h.Text()->source().fileName()) : s(seite));
+            if (!seite.isEmpty()) h.Text()->setSource(QUrl::fromLocalFile(QString(KELVARA_DATA_DIR) + "/hilfe/" + seite));
+            QTextDocument* dok = h.Text()->document();
+            dok->setTextWidth(600);
+            QImage bild(dok->size().toSize(), QImage::Format_RGB32);
+            bild.fill(h.Text()->palette().color(QPalette::Base));
+            {
+                QPainter maler(&bild);
+                QAbstractTextDocumentLayout::PaintContext kontext;
+                kontext.palette = h.Text()->palette();
+                dok->documentLayout()->draw(&maler, kontext);
+            }
+            for (QTextBlock b = dok->begin(); b.isValid(); b = b.next()) {
+                const QPointF oben = dok->documentLayout()->blockBoundingRect(b).topLeft();
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment f = it.fragment();
+                    const QTextCharFormat c = f.charFormat();
+                    if (!(c.isAnchor() && !c.anchorHref().isEmpty()) && !c.hasProperty(QTextFormat::ForegroundBrush) &&
+                        !c.hasProperty(QTextFormat::BackgroundBrush))
+                        continue;
+                    if (f.text().trimmed().isEmpty()) continue;
+                    const int von = f.position() - b.position(), bis = von + f.length();
+                    for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                        const QTextLine z = b.layout()->lineAt(i);
+                        const int a = std::max(von, z.textStart()), e = std::min(bis, z.textStart() + z.textLength());
+                        if (a >= e) continue;
+                        const QRectF r(oben.x() + z.cursorToX(a), oben.y() + z.y(), z.cursorToX(e) - z.cursorToX(a),
+                                       z.height());
+                        const Messung m = messen(bild, r.toAlignedRect().adjusted(0, 0, -1, -1));
+                        ++gemessen;
+                        EXPECT_GE(m.kontrast, MINDESTKONTRAST)
+                            << fall << ": \"" << s(f.text()) << "\" text " << m.text.r << "," << m.text.g << ","
+                            << m.text.b << " on " << m.grund.r << "," << m.grund.g << "," << m.grund.b;
+                    }
+                }
+            }
+        }
+        // The topic links of every page, the colour table and the marked word at least.
+        EXPECT_GE(gemessen, 20u) << name;
+    }
+    EXPECT_TRUE(meldungen_.liste.empty());
+}
+
+// The keyboard focus as the controls of the windows show it: each kind of
+// control drawn without and with the focus, got by Tab; the pixels that
+// change are the indicator. It stands out 3:1 from the window around it, in
+// each palette.
+TEST_F(LesbarkeitTest, FokusanzeigeHebtSichAb) {
+    const struct {
+        const char* name;
+        QPalette palette;
+    } paletten[] = {{"hell", Helle_Palette()}, {"dunkel", Dunkle_Palette()}, {"qt6ct dunkel", Qt6ct_Palette()}};
+    for (const auto& [name, palette] : paletten) {
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        Programmstil_setzen();
+        QApplication::setPalette(palette);
+        QWidget fenster;
+        auto* anfang = new QPushButton("Anfang", &fenster);
+        auto* knopf = new QPushButton("Übernehmen", &fenster);
+        auto* zeile = new QLineEdit("52,5", &fenster);
+        auto* wahl = new QRadioButton("gregorianisch", &fenster);
+        auto* zahl = new QSpinBox(&fenster);
+        auto* liste = new QComboBox(&fenster);
+        liste->addItem("UTC");
+        int y = 5;
+        for (QWidget* w : std::initializer_list<QWidget*>{anfang, knopf, zeile, wahl, zahl, liste}) {
+            w->setGeometry(10, y, 160, 32);
+            y += 44;
+        }
+        fenster.resize(180, y);
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        anfang->setFocus(Qt::OtherFocusReason);
+        for (QWidget* w : std::initializer_list<QWidget*>{knopf, zeile, wahl, zahl, liste}) {
+            const QImage ohne = fenster.grab().toImage();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), w) << name;
+            const QImage mit = fenster.grab().toImage();
+            const Rgb umgebung = rgb(ohne.pixel(2, 2));
+            std::map<QRgb, int> neu;
+            // The pixels the focus leaves behind (the previous control) do not count.
+            const double dpr = mit.devicePixelRatio();
+            const QRectF bereich(QRectF(w->geometry().adjusted(-6, -6, 6, 6)).topLeft() * dpr,
+                                 QRectF(w->geometry().adjusted(-6, -6, 6, 6)).size() * dpr);
+            const QRect r = bereich.toAlignedRect();
+            for (int yy = 0; yy < mit.height(); ++yy)
+                for (int x = 0; x < mit.width(); ++x)
+                    if (mit.pixel(x, yy) != ohne.pixel(x, yy) && r.contains(x, yy)) ++neu[mit.pixel(x, yy) & 0xFFFFFF];
+            ASSERT_FALSE(neu.empty()) << name << " " << w->metaObject()->className() << " shows no focus";
+            // The indicator's own colour: of the colours a stroke of it takes
+            // (a few pixels at least, not a corner's blend), the one farthest
+            // from the window; the rest are its blends with the surroundings.
+            double kontrast = 0;
+            for (const auto& [f, n] : neu)
+                if (n >= 8) kontrast = std::max(kontrast, Kontrast(rgb(f), umgebung));
+            EXPECT_GE(kontrast, FOKUSKONTRAST) << name << " " << w->metaObject()->className();
+        }
+    }
 }
 
 QString vorgelesen(QWidget* w) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -19,8 +20,10 @@
 #include "files/Meldungen.h"
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
+#include "places/Zonenwahl.h"
 #include "places/gui/Orte.h"
 #include "text/Windows1252.h"
+#include "app/gui/Bildschirm.h"
 
 namespace kel {
 
@@ -116,6 +119,12 @@ protected:
                d_->Knopf_ok()->isEnabled();
     }
     static std::string s(const QString& t) { return t.toStdString(); }
+    // A hidden caption source replaced as the caption file does it.
+    void findChild_setText(const char* name, const char* text) {
+        auto* l = d_->findChild<QLabel*>(QString::fromUtf8(name));
+        ASSERT_NE(l, nullptr) << name;
+        l->setText(QString::fromUtf8(text));
+    }
 
     Anwendungszustand& z() { return a_.zustand; }
     const Anwendungszustand& z() const { return a_.zustand; }
@@ -169,7 +178,9 @@ TEST_F(OrteTest, KnoepfeSpaltenUndNamenFuerDieBeschriftungsdatei) {
         auto* b = d_->findChild<QPushButton*>(QString::fromUtf8(namen[k]));
         ASSERT_NE(b, nullptr) << namen[k];
         EXPECT_EQ(b->text(), QString::fromUtf8(texte[k]));
-        EXPECT_FALSE(b->isDefault() || b->autoDefault()) << namen[k];
+        // Return presses the focused button; the clean dialog's default is "ok".
+        EXPECT_TRUE(b->autoDefault()) << namen[k];
+        EXPECT_EQ(b->isDefault(), std::string(namen[k]) == "ok") << namen[k];
         EXPECT_GT(b->x(), links) << namen[k];
         links = b->x();
     }
@@ -333,7 +344,38 @@ TEST_F(OrteTest, ModalBisOk) {
     EXPECT_FALSE(d_->isVisible());
 }
 
-TEST_F(OrteTest, ReturnImNamensfeldDruecktKeinenKnopf) {
+// The first opening is as large as every later one: the room the screen has
+// is measured with the dialog's fonts and style in force from the start.
+// Where the table is wider than the screen (2000 x 1200 at 200 %, see the
+// CTest entry Fenster.Ortsdialog2000x1200), both openings fill the width.
+TEST_F(OrteTest, ErstesOeffnenSoGrossWieJedesWeitere) {
+    starten();
+    std::vector<QSize> groessen;
+    for (int mal = 0; mal < 3; ++mal) {
+        d_->Ruecksetzen_Click();
+        QTimer::singleShot(0, d_.get(), [this, &groessen] {
+            groessen.push_back(d_->size());
+            d_->Knopf_ok()->click();
+        });
+        d_->modal_zeigen();
+    }
+    ASSERT_EQ(groessen.size(), 3u);
+    EXPECT_EQ(groessen[0], groessen[1]);
+    EXPECT_EQ(groessen[1], groessen[2]);
+    const QSize platz = Platz_auf_dem_Bildschirm(*d_);
+    EXPECT_LE(groessen[0].width(), platz.width());
+    if (auto* rollbereich = d_->findChild<QScrollArea*>("Rollbereich")) {
+        // Scrolling only where the table does not fit: then the width is the screen's.
+        EXPECT_GT(rollbereich->widget()->width(), rollbereich->viewport()->width());
+        EXPECT_GE(groessen[0].width(), platz.width() - 4) << platz.width();
+    }
+}
+
+// Return in a field presses the button that finishes the edit: with edits
+// pending "Übernehmen" (the dialog stays), in a clean dialog "ok" (it
+// closes). A focused button takes Return itself; the notation button is
+// never pressed by a Return meant for a field.
+TEST_F(OrteTest, ReturnUebernimmtUndSchliesst) {
     starten();
     oeffnen();
     QApplication::setActiveWindow(d_.get());
@@ -341,11 +383,22 @@ TEST_F(OrteTest, ReturnImNamensfeldDruecktKeinenKnopf) {
     const bool dezimal = d_->dezimal_anzeigen();
     QTest::keyClicks(d_->Ortsname(2), "Rom");
     QTest::keyClick(d_->Ortsname(2), Qt::Key_Return);
-    QTest::keyClick(d_->Ortsname(2), Qt::Key_Enter);
-    EXPECT_EQ(d_->dezimal_anzeigen(), dezimal);
-    EXPECT_EQ(z().Ort(2).Name, "");
+    EXPECT_EQ(z().Ort(2).Name, "Rom");
     EXPECT_TRUE(d_->isVisible());
-    EXPECT_TRUE(geaendert());
+    EXPECT_TRUE(sauber());
+    EXPECT_EQ(d_->dezimal_anzeigen(), dezimal);
+    d_->Ortsbreite(2)->setFocus();
+    QTest::keyClick(d_->Ortsbreite(2), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(d_->isVisible());
+    EXPECT_EQ(d_->dezimal_anzeigen(), dezimal);
+    // A focused button: Return presses it, not the dialog's default.
+    oeffnen();
+    QApplication::setActiveWindow(d_.get());
+    d_->Knopf_Hilfe()->setFocus();
+    QTest::keyClick(d_->Knopf_Hilfe(), Qt::Key_Return);
+    EXPECT_EQ(hilfe_.themen, std::vector<int>{2});
+    EXPECT_TRUE(d_->isVisible());
+    d_->hide();
 }
 
 TEST_F(OrteTest, NamenNehmenNurSpeicherbareZeichen) {
@@ -410,6 +463,35 @@ TEST_F(OrteTest, BadToelzInMitteleuropa) {
 // Every caption and text fits its control. With KELVARA_BILDER set to a
 // folder the dialog is also written there as a picture, for a look at other
 // scale factors (QT_SCALE_FACTOR, QT_FONT_DPI).
+// Sydney's longitude as maps give it, east positive, in a row with the
+// Sydney zone: the row names the likely cause, in the caption language, and
+// applying still takes the row; the west-positive value clears the hint.
+TEST_F(OrteTest, LaengeFernDerZoneZeigtEinenHinweis) {
+    const long sydney = Zone_nach_Kennung(z().Zeitzonen, "Australia/Sydney");
+    ASSERT_GT(sydney, 1);
+    z().Ort(2) = {.Name = "Sydney", .Breite = "-33,87", .Laenge = "-151,2", .Zone = std::to_string(sydney)};
+    starten();
+    oeffnen();
+    QLabel* zweifel = d_->Laengenzweifel(2);
+    EXPECT_FALSE(zweifel->isVisible());
+    d_->Ortslaenge(2)->selectAll();
+    tippen(d_->Ortslaenge(2), "151,2");
+    EXPECT_TRUE(zweifel->isVisible());
+    EXPECT_EQ(s(zweifel->text()), "westlich positiv?");
+    d_->Knopf_Uebernehmen()->click();
+    EXPECT_EQ(z().Ort(2).Laenge, "151,2");
+    EXPECT_TRUE(zweifel->isVisible());
+    // The caption file's word, as the rows' side words.
+    findChild_setText("Laengenzweifel_westlich positiv?", "west positive?");
+    d_->Ortslaenge(2)->selectAll();
+    tippen(d_->Ortslaenge(2), "151,3");
+    EXPECT_EQ(s(zweifel->text()), "west positive?");
+    d_->Ortslaenge(2)->selectAll();
+    tippen(d_->Ortslaenge(2), "-151,2");
+    EXPECT_FALSE(zweifel->isVisible());
+    EXPECT_TRUE(d_->Laengenzweifel(1)->isHidden()); // Greenwich
+}
+
 TEST_F(OrteTest, NichtsWirdAbgeschnitten) {
     z().Ort(2) = {.Name = "Bad Tölz",
                   .Breite = "47,7666666666667",
@@ -419,6 +501,8 @@ TEST_F(OrteTest, NichtsWirdAbgeschnitten) {
     starten();
     oeffnen();
     d_->Ortslaenge(3)->setText("-179°59'59''59'''");
+    d_->Ortslaenge(2)->setText("50"); // 50° from Berlin's zone the other way round: the longitude hint
+    ASSERT_TRUE(d_->Laengenzweifel(2)->isVisibleTo(d_.get()));
     d_->Hinweis()->show();
     d_->adjustSize();
     QApplication::processEvents();

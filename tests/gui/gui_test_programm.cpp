@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,8 @@
 #include "app/gui/Pfeiltasten.h"
 #include "timememory/gui/Zeitspeicher.h"
 #include "app/gui/Programm.h"
+#include "app/Bauangaben.h"
+#include "app/Programmordner.h"
 #include "files/Meldungen.h"
 #include "tests/gui/Arbeitsordner.h"
 
@@ -99,6 +102,61 @@ TEST_F(ProgrammTest, SpeichernUndNeustartBringenAllesZurueck) {
     EXPECT_EQ(p->anzeige().Feld("Ortsbezeichnung")->text(), QString::fromUtf8("Bad Tölz"));
     EXPECT_EQ(p->anzeige().Rahmen(13)->title(), "MESZ");
     EXPECT_EQ(p->anzeige().pos(), QPoint(61, 77));
+}
+
+// An installed clock started from a desktop menu: its configuration folder
+// is created at the very first start and has no settings file until the
+// first save, which is no fault; something at that path that cannot be read
+// still is. The working directory's missing file is reported (above).
+TEST_F(ProgrammTest, ErsterStartImKonfigurationsordnerOhneMeldung) {
+    namespace fs = std::filesystem;
+    QTemporaryDir welt;
+    ASSERT_TRUE(welt.isValid());
+    const fs::path w = welt.path().toStdString();
+    const fs::path daten = (w / "prefix/bin" / DATENORDNER_VON_BIN).lexically_normal();
+    fs::create_directories(w / "prefix/bin");
+    fs::create_directories(daten);
+    fs::create_directories(w / "home");
+    fs::create_directories(w / "woanders");
+    QFile(QString::fromStdString((w / "prefix/bin/kelvara").string())).open(QIODevice::WriteOnly);
+    fs::copy_file(fs::path(KELVARA_DATA_DIR) / "Kelvara.dat", daten / "Kelvara.dat");
+    const Programmumgebung u{w / "woanders", w / "prefix/bin/kelvara", "", (w / "home").string(), "de_DE.UTF-8"};
+    const fs::path konfiguration = w / "home/.config/kelvara";
+    const auto start = [&] {
+        meldungen_.liste.clear();
+        auto p = std::make_unique<Programm>([this] { return jetzt_; }, &meldungen_, &u);
+        p->starten();
+        return p;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> vorher;
+        bool meldung;
+    } faelle[] = {
+        {"erster Start", [] {}, false},
+        {"noch nie gespeichert", [] {}, false},
+        {"Ordner statt Datei", [&] { fs::create_directory(konfiguration / "Kelvara.ini"); }, true},
+        {"Verweis ins Leere",
+         [&] {
+             fs::remove(konfiguration / "Kelvara.ini");
+             fs::create_symlink(w / "fort", konfiguration / "Kelvara.ini");
+         },
+         true},
+    };
+    for (const auto& f : faelle) {
+        f.vorher();
+        auto p = start();
+        EXPECT_EQ(p->anwendung.zustand.Programmordner, konfiguration.string()) << f.name;
+        EXPECT_EQ(p->anwendung.zustand.Ort(1).Name, "Greenwich") << f.name;
+        ASSERT_EQ(meldungen_.liste.size(), f.meldung ? 1u : 0u) << f.name;
+        if (f.meldung) EXPECT_EQ(meldungen_.liste[0].first, "Fehler beim Lesen der Datei Kelvara.ini") << f.name;
+    }
+    // The first save writes the file; the next start reads it, silently.
+    fs::remove(konfiguration / "Kelvara.ini");
+    start()->anzeige().Menuepunkt("speichern")->trigger();
+    EXPECT_TRUE(fs::is_regular_file(konfiguration / "Kelvara.ini"));
+    start();
+    EXPECT_TRUE(meldungen_.liste.empty());
 }
 
 // Ending without saving leaves the file as it was, by the menu and by closing.
@@ -429,7 +487,7 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
     const struct {
         QWidget* fenster;
         int thema;
-    } faelle[] = {{fenster[0], 1}, {fenster[1], 2}, {fenster[2], 3}, {fenster[0], 1}};
+    } faelle[] = {{fenster[0], 1}, {fenster[1], 2}, {fenster[2], 3}, {fenster[5], 4}, {fenster[6], 4}, {fenster[0], 1}};
     for (const auto& f : faelle) {
         f.fenster->show();
         // A control inside the window, as the focus usually is.
@@ -439,6 +497,8 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
         EXPECT_TRUE(hilfe->isVisible()) << f.thema;
         EXPECT_EQ(QFileInfo(hilfe->Text()->source().toLocalFile()).fileName(), Hilfeansicht::Themendatei(f.thema))
             << f.thema;
+        // The pictures' topic is their section of the main window's page.
+        EXPECT_EQ(hilfe->Text()->source().fragment(), f.thema == 4 ? "bilder" : "") << f.thema;
         f.fenster->hide();
     }
     EXPECT_EQ(meldungen_.liste.size(), meldungen); // no page was missing
@@ -446,6 +506,33 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
     QTest::keyClick(hilfe->Text(), Qt::Key_F1);
     EXPECT_EQ(hilfe->Text()->source(), vorher);
     hilfe->hide();
+}
+
+// The clock's keys while a picture has the focus: Ctrl+M in the sun picture
+// opens the moon picture, Ctrl+S in the moon picture the sun picture, and a
+// view key (F3, decimal angles) reaches the main window as well.
+TEST_F(ProgrammTest, TastenkuerzelDerUhrInDenBildern) {
+    auto p = starten();
+    const QList<QWidget*> fenster = p->fenster();
+    QWidget* mond = fenster[5];
+    QWidget* sonne = fenster[6];
+    p->anzeige().show();
+    p->anzeige().Menuepunkt("Sonne")->trigger();
+    ASSERT_TRUE(sonne->isVisible());
+    ASSERT_FALSE(mond->isVisible());
+    QApplication::setActiveWindow(sonne);
+    QTest::keyClick(sonne, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(mond->isVisible());
+    sonne->hide();
+    QApplication::setActiveWindow(mond);
+    QTest::keyClick(mond, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(sonne->isVisible());
+    ASSERT_EQ(p->anwendung.zustand.Winkeldarstellung, "sexagesimal");
+    QApplication::setActiveWindow(sonne);
+    QTest::keyClick(sonne, Qt::Key_F3);
+    EXPECT_EQ(p->anwendung.zustand.Winkeldarstellung, "dezimal");
+    mond->hide();
+    sonne->hide();
 }
 
 } // namespace

@@ -268,3 +268,68 @@ TEST_F(OrtstabelleTest, HinweisBisZumUebernehmenUndGeaenderterOffset) {
 
 } // namespace
 } // namespace kel
+
+namespace kel {
+namespace {
+
+// Longitudes (west positive) against zones' standard offsets (minutes,
+// universal time = local + offset), with places near the date line, where
+// a zone's meridian and a longitude meet across ±180°.
+TEST(LaengeGegenZone, Tabelle) {
+    const struct {
+        const char* ort;
+        double laenge;
+        int grundabstand;
+        Laengenzweifel erwartet;
+    } faelle[] = {
+        {"Sydney wie auf Karten", 151.2, -600, Laengenzweifel::Vorzeichen},
+        {"Sydney", -151.2, -600, Laengenzweifel::keiner},
+        {"Greenwich", 0, 0, Laengenzweifel::keiner},
+        {"Berlin", -13.4, -60, Laengenzweifel::keiner},
+        {"New York", 74.0, 300, Laengenzweifel::keiner},
+        {"New York wie auf Karten", -74.0, 300, Laengenzweifel::Vorzeichen},
+        {"Tokio in Mitteleuropa", -139.7, -60, Laengenzweifel::Zone},
+        {"Auckland", -174.78, -720, Laengenzweifel::keiner},
+        {"Auckland wie auf Karten (jenseits 180° nah)", 174.78, -720, Laengenzweifel::keiner},
+        {"Kiritimati, UTC+14", 157.4, -840, Laengenzweifel::keiner},
+        {"Apia, UTC+13", 171.8, -780, Laengenzweifel::keiner},
+        {"Adak, UTC-10", 176.6, 600, Laengenzweifel::keiner},
+        {"Suva", -178.4, -720, Laengenzweifel::keiner},
+        {"45° genau", -45.0, 0, Laengenzweifel::keiner},
+        {"knapp darüber", -45.5, 0, Laengenzweifel::Zone},
+        {"Kalkutta, UTC+5:30", -88.4, -330, Laengenzweifel::keiner},
+        {"Kalkutta wie auf Karten", 88.4, -330, Laengenzweifel::Vorzeichen},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Laenge_gegen_Zone(f.laenge, f.grundabstand), f.erwartet) << f.ort;
+}
+
+// The row reads its longitude as typed, against the zone it has now, and
+// shows the hint until either is put right; applying is not refused.
+TEST_F(OrtstabelleTest, LaengeGegenDieZoneDerZeile) {
+    Zeitzonendaten sydney;
+    sydney.Zonenkennung = "Australia/Sydney";
+    sydney.Winterzeitname = "AEST";
+    sydney.Grundabstand = -600;
+    zonen_.push_back(sydney);
+    const long SYDNEY = 3;
+    starten();
+    t_.Ortsname_Change(2, "Sydney");
+    t_.Zone_setzen(2, SYDNEY);
+    t_.Ortslaenge_Change(2, "-151,2");
+    EXPECT_EQ(t_.Laengenhinweis(2), "");
+    t_.Ortslaenge_Change(2, "151°12'");
+    EXPECT_EQ(t_.Laengenhinweis(2), HINWEIS_VORZEICHEN);
+    t_.Zone_setzen(2, BERLIN);
+    EXPECT_EQ(t_.Laengenhinweis(2), HINWEIS_ZONE);
+    t_.Zone_setzen(2, 1); // universal time: any longitude
+    EXPECT_EQ(t_.Laengenhinweis(2), "");
+    t_.Zone_setzen(2, SYDNEY);
+    t_.Uebernehmen_Click();
+    EXPECT_EQ(ort(2).Laenge, "151,2");
+    EXPECT_EQ(t_.Laengenhinweis(2), HINWEIS_VORZEICHEN);
+    // A row without a place has nothing to hint at.
+    EXPECT_EQ(t_.Laengenhinweis(5), "");
+}
+
+} // namespace
+} // namespace kel
