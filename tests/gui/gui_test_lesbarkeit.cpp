@@ -433,6 +433,13 @@ TEST_F(LesbarkeitTest, PfeiltastenWaehlenInDerZeitmaschine) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     EXPECT_TRUE(a.Option1(0)->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), a.Option1(0));
+    // Back into the group from the steps with Shift+Tab, then on to slot 1.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), a.Option1(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), a.Option1(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_TRUE(a.Option1(1)->isChecked());
 }
 
 TEST_F(LesbarkeitTest, JedesDialogelementPerTabErreichbar) {
