@@ -303,6 +303,7 @@ void Zeitspeicher::aufbauen() {
 
     setFixedSize(px(4335, this), px(4215, this));
 
+    // The words of the screen reader's names, where the caption file reaches them.
     std::vector<std::string> woerter{"Bezeichnung", "Julianisches Datum", "zurück", "aufwärts", "abwärts"};
     for (const char* name : feldnamen_) woerter.push_back(name);
     Vorlesewoerter_anlegen(this, woerter);
