@@ -1,5 +1,6 @@
 #include "app/Vorlesenamen.h"
 
+#include <algorithm>
 #include <map>
 
 namespace kel {
@@ -110,7 +111,9 @@ std::optional<std::string> Wertname(const std::string& wert, const Beschriftung_
     std::string name;
     for (const Teil& t : it->second) {
         std::string stueck = t.text;
-        if (!t.eigen) {
+        if (t.eigen) {
+            stueck = beschriftung(Wortquelle(t.text)).value_or(stueck);
+        } else {
             const std::optional<std::string> b = beschriftung(t.text);
             if (!b) continue;
             stueck = (stueck == "Frame(30)" || stueck == "Frame(40)") ? Koerpername(*b) : *b;
@@ -129,17 +132,33 @@ std::vector<std::string> Benannte_Werte() {
     return namen;
 }
 
-std::string Speicherknopfname(int nummer, const std::string& beschriftung, const std::string& speichername) {
+std::vector<std::string> Eigene_Woerter() {
+    std::vector<std::string> woerter;
+    for (const auto& [wert, teile] : Namenstabelle())
+        for (const Teil& t : teile)
+            if (t.eigen && std::find(woerter.begin(), woerter.end(), t.text) == woerter.end())
+                woerter.push_back(t.text);
+    return woerter;
+}
+
+std::string Wortquelle(const std::string& wort) { return "Vorlesewort:" + wort; }
+
+std::string Speicherknopfname(int nummer, const std::string& beschriftung, const std::string& speichername,
+                              const std::string& wort) {
     if (nummer == 0) return gesprochen(beschriftung);
-    std::string name = "Zeitspeicher " + std::to_string(nummer);
+    std::string name = wort + " " + std::to_string(nummer);
     if (!speichername.empty()) name += ": " + speichername;
     return name;
 }
 
-std::string Zellenname(int zeile, const std::string& spalte) {
+std::string Zellenname(int zeile, const std::string& spalte, const std::string& ort) {
     std::string text = gesprochen(spalte);
     for (std::size_t p; (p = text.find("- ")) != std::string::npos;) text.erase(p, 2);
-    return "Ort " + std::to_string(zeile) + ", " + text;
+    return ort + " " + std::to_string(zeile) + ", " + text;
+}
+
+std::string Schrittname(const std::string& einheit, const std::string& richtung) {
+    return gesprochen(einheit) + " " + richtung;
 }
 
 } // namespace kel

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Walks the clock's accessibility tree over AT-SPI (the protocol screen
-# readers such as Orca use) under Xvfb: every value label, slot button, step
-# control and places-dialog input must carry its name there (tools/atspi_baum.py).
-# Installs at-spi2-core and the Python bindings when missing; needs the build.
+# readers such as Orca use) under Xvfb: every value label must carry its name
+# and its value there, every slot button, step control and arrow its name,
+# every places-dialog input and status panel its row and column
+# (tools/atspi_baum.py). Installs at-spi2-core and the Python bindings when
+# missing; needs the build.
+#   tools/atspi_pruefen.sh        German captions
+#   tools/atspi_pruefen.sh en     with the English caption file (data/Kelvara.en.txt)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,8 +17,10 @@ pakete_sicherstellen at-spi2-core python3-pyatspi dbus xvfb xauth
 laufzeit=$(mktemp -d)
 trap 'rm -rf "$laufzeit"' EXIT
 cp data/Kelvara.dat "$laufzeit/"
+sprache=${1:-de}
+[ "$sprache" = en ] && cp data/Kelvara.en.txt "$laufzeit/Kelvara.txt"
 wurzel=$(pwd)
-LANG=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
+KELVARA_SPRACHE=$sprache LANG=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
   set -u
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   bus=$!

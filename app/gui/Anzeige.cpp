@@ -34,6 +34,8 @@
 #include "app/gui/Pfeiltasten.h"
 #include "app/gui/Startzeit.h"
 #include "app/gui/Systemgebiet.h"
+#include "app/gui/Vorlesewoerter.h"
+#include "app/gui/Wertanzeige.h"
 #include "text/Ganzzahl.h"
 #include "text/Namen.h"
 #include "astro/Rechenfehler.h"
@@ -118,8 +120,7 @@ void Anzeige::aufbauen() {
         case Steuerart::Wert: {
             // Plain labels: no text interaction, so a click reaches the frame
             // and a tick's setText costs no more than a repaint.
-            auto* l = new QLabel(e);
-            l->setTextFormat(Qt::PlainText);
+            auto* l = new Wertanzeige(e);
             // The colour scheme of the frames must not reach the values:
             // they get their own colour in Farben_anwenden.
             felder_labels_[s.name] = l;
@@ -169,6 +170,11 @@ void Anzeige::aufbauen() {
         if (s.art == Steuerart::Wert) w->setFixedSize(w->size());
         eltern[s.name] = w;
     }
+    // The words of the screen reader's names that no caption of the window says.
+    std::vector<std::string> woerter = Eigene_Woerter();
+    woerter.insert(woerter.end(), {"Zeitspeicher", "aufwärts", "abwärts"});
+    Vorlesewoerter_anlegen(mitte, woerter);
+
     speichername_ = felder_labels_.at("Speichername");
     felder_labels_.erase("Speichername"); // not a field of the tick
     speichername_->hide();
@@ -438,7 +444,8 @@ void Anzeige::anzeigen() {
         std::string& alt = angezeigt_.*mitglied;
         if (text == alt) continue;
         alt = text;
-        if (QLabel* l = Feld(name)) l->setText(q(text));
+        const auto l = felder_labels_.find(name);
+        if (l != felder_labels_.end()) l->second->zeigen(q(text));
     }
     for (const auto& [nummer, text] : {std::pair{13, &Feldtexte::Frame13}, std::pair{20, &Feldtexte::Frame20},
                                        std::pair{48, &Feldtexte::Frame48}}) {
@@ -519,7 +526,7 @@ void Anzeige::Option1_waehlen(int n) {
 }
 
 void Anzeige::Speichername_setzen(const std::string& name) {
-    speichername_->setText(q(name));
+    speichername_->zeigen(q(name));
     Speicherknoepfe_benennen();
 }
 
@@ -542,7 +549,7 @@ void Anzeige::Zeitspeicher_setzen() {
         // The menu and its shortcuts: a disabled menu alone leaves Ctrl+J and Ctrl+G alive.
         kalender->setEnabled(false);
         for (QAction* a : kalender->actions()) a->setEnabled(false);
-        speichername_->setText(q(zp.Name));
+        speichername_->zeigen(q(zp.Name));
         z_.Kalenderart = zp.Kalender;
         farbe = z_.gregorianisch_gilt ? GESPEICHERT_GREGORIANISCH : GESPEICHERT_JULIANISCH;
     } else {
@@ -707,19 +714,24 @@ void Anzeige::Vorlesenamen_setzen() {
     for (auto& [name, l] : felder_labels_)
         if (const auto n = Wertname(name, beschriftung)) l->setAccessibleName(q(*n));
     if (const auto n = Wertname("Speichername", beschriftung)) speichername_->setAccessibleName(q(*n));
-    // Each step control is named by the label beside it, in its container.
+    // Each step control is named by the label beside it, in its container,
+    // and each of its arrows by that unit and its direction.
+    const std::string auf = Vorlesewort(mitte, "aufwärts"), ab = Vorlesewort(mitte, "abwärts");
     for (Pfeiltasten* p : mitte->findChildren<Pfeiltasten*>()) {
         const QLabel* l = p->parentWidget() ? p->parentWidget()->findChild<QLabel*>() : nullptr;
-        if (l) p->setAccessibleName(l->text());
+        if (!l) continue;
+        const std::string einheit = l->text().toStdString();
+        p->benennen(l->text(), q(Schrittname(einheit, auf)), q(Schrittname(einheit, ab)));
     }
     Speicherknoepfe_benennen();
 }
 
 void Anzeige::Speicherknoepfe_benennen() {
+    const std::string wort = Vorlesewort(centralWidget(), "Zeitspeicher");
     for (int n = 0; n <= 9; ++n) {
         QRadioButton* o = option1_.at(static_cast<std::size_t>(n));
         const std::string name = n == 0 ? std::string() : z_.Zeitpunkt(n).Name;
-        const QString vorlesen = q(Speicherknopfname(n, o->text().toStdString(), name));
+        const QString vorlesen = q(Speicherknopfname(n, o->text().toStdString(), name, wort));
         if (o->accessibleName() != vorlesen) o->setAccessibleName(vorlesen);
     }
 }

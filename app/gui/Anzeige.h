@@ -27,6 +27,8 @@ class QRadioButton;
 
 namespace kel {
 
+class Wertanzeige;
+
 class Anzeige : public QMainWindow, public Hauptfenster {
     Q_OBJECT
 public:
@@ -139,12 +141,12 @@ private:
     QColor farbe_;
     QColor gezeigte_wertfarbe_, gezeigte_farbe_; // the shades Farben_anwenden set last
 
-    std::map<std::string, QLabel*> felder_labels_;
+    std::map<std::string, Wertanzeige*> felder_labels_;
     std::map<int, QGroupBox*> rahmen_;
     std::map<int, QLabel*> label_;
     std::array<QRadioButton*, 10> option1_{};
     QButtonGroup* option1_gruppe_ = nullptr;
-    QLabel* speichername_ = nullptr;
+    Wertanzeige* speichername_ = nullptr;
     QPushButton* zeitspeicher_aendern_ = nullptr;
     // The menu entries the window sets or enables itself.
     struct Menuepunkte {

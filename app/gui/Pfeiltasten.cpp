@@ -83,6 +83,12 @@ Pfeiltasten::Pfeiltasten(QWidget* parent)
     anordnen();
 }
 
+void Pfeiltasten::benennen(const QString& name, const QString& aufwaerts, const QString& abwaerts) {
+    if (accessibleName() != name) setAccessibleName(name);
+    if (hoch_->accessibleName() != aufwaerts) hoch_->setAccessibleName(aufwaerts);
+    if (runter_->accessibleName() != abwaerts) runter_->setAccessibleName(abwaerts);
+}
+
 QSize Pfeiltasten::sizeHint() const { return {px(240, this), px(330, this)}; }
 
 QSize Pfeiltasten::minimumSizeHint() const { return {px(150, this), px(210, this)}; }

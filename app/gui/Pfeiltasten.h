@@ -15,6 +15,10 @@ public:
     QAbstractButton* hoch() const { return hoch_; }
     QAbstractButton* runter() const { return runter_; }
 
+    // What a screen reader says: `name` for the pair ("Tag"), and for each
+    // arrow the name with its direction ("Tag aufwärts", "Tag abwärts").
+    void benennen(const QString& name, const QString& aufwaerts, const QString& abwaerts);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -27,6 +27,8 @@
 #include "app/Vorlesenamen.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Systemgebiet.h"
+#include "app/gui/Vorlesewoerter.h"
+#include "app/gui/Wertanzeige.h"
 #include "text/Namenszeichen.h"
 #include "app/gui/Bildschirm.h"
 #include "places/Zonenwahl.h"
@@ -81,7 +83,9 @@ private:
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 void text_setzen(QLabel* l, const QString& t) {
-    if (l->text() != t) l->setText(t);
+    if (l->text() == t) return;
+    if (auto* w = qobject_cast<Wertanzeige*>(l)) w->zeigen(t);
+    else l->setText(t);
 }
 
 } // namespace
@@ -173,7 +177,7 @@ void Orte::aufbauen() {
     gitter->addWidget(ueberschrift(9, "Winterzeit"), 1, 7);
 
     auto statusfeld = [this](const QString& name, int breite_twips, Qt::Alignment ausrichtung) {
-        auto* l = new QLabel(this);
+        auto* l = new Wertanzeige(this);
         l->setObjectName(name);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setMinimumWidth(px(breite_twips, this));
@@ -205,7 +209,7 @@ void Orte::aufbauen() {
         auto* laenge = new QHBoxLayout;
         laenge->setSpacing(px(45, this));
         laenge->addWidget(r.laenge, 1);
-        auto* seite = new QLabel(this);
+        auto* seite = new Wertanzeige(this);
         seite->setObjectName("Laengenseite" + n);
         seite->setMinimumWidth(seite->fontMetrics().horizontalAdvance(QString::fromUtf8("westl.")));
         laengenseite_.at(static_cast<std::size_t>(i - 1)) = seite;
@@ -235,6 +239,11 @@ void Orte::aufbauen() {
         zone->addWidget(r.pointer);
         Zonenwahl_einrichten(i);
         zone->addSpacing(px(45, this));
+        auto* zonenwahlname = new QLabel(this);
+        zonenwahlname->setBuddy(Zonenwahl(i));
+        zonenwahlname->hide();
+        zonenwahlbeschriftung_.at(static_cast<std::size_t>(i - 1)) = zonenwahlname;
+        zone->addWidget(zonenwahlname);
         zone->addWidget(Zonenwahl(i));
         gitter->addLayout(zone, reihe, 4);
 
@@ -313,6 +322,9 @@ void Orte::aufbauen() {
     aussen_->addLayout(knoepfe);
     aussen_->setSizeConstraint(QLayout::SetFixedSize);
     gitter_ = gitter;
+
+    // The words of the screen reader's names that no heading says.
+    Vorlesewoerter_anlegen(this, {"Ort", "Zeitzonenname", "Zeitzonennummer", "Zeitzone nach Name", "Seite der Länge"});
 }
 
 void Orte::Groesse_anpassen() {
@@ -594,22 +606,27 @@ void Orte::Vorlesenamen_setzen() {
         const auto* l = findChild<QLabel*>(QString("Label(%1)").arg(index));
         return l ? l->text().toStdString() : std::string();
     };
+    const auto wort = [this](const char* w) { return Vorlesewort(this, w); };
+    const std::string ort = wort("Ort");
     for (int i = 1; i <= 10; ++i) {
-        const auto name = [i](const std::string& spalte) { return q(Zellenname(i, spalte)); };
+        const auto name = [i, &ort](const std::string& spalte) { return q(Zellenname(i, spalte, ort)); };
         Option1(i)->setAccessibleName(name(kopf(0)));
         Ortsname(i)->setAccessibleName(name(kopf(1)));
         Ortslaenge(i)->setAccessibleName(name(kopf(3)));
         Ortsbreite(i)->setAccessibleName(name(kopf(4)));
-        Zeitzonenname(i)->setAccessibleName(name("Zeitzonenname"));
-        Pointer(i)->setAccessibleName(name("Zeitzonennummer"));
-        // On Linux Qt reports an editable list's name as its text: the name
-        // goes to its edit line, which is what takes the typing.
-        Zonenwahl(i)->setAccessibleName(name("Zeitzone nach Name"));
-        Zonenwahl(i)->lineEdit()->setAccessibleName(name("Zeitzone nach Name"));
+        Zeitzonenname(i)->setAccessibleName(name(wort("Zeitzonenname")));
+        Pointer(i)->setAccessibleName(name(wort("Zeitzonennummer")));
+        // On Linux Qt reports an editable list's shown entry as its name and
+        // takes what it is from the label it is the buddy of; the name goes
+        // to its edit line too, which is what takes the typing.
+        const QString zonenwahl = name(wort("Zeitzone nach Name"));
+        Zonenwahl(i)->setAccessibleName(zonenwahl);
+        Zonenwahl(i)->lineEdit()->setAccessibleName(zonenwahl);
+        text_setzen(zonenwahlbeschriftung_.at(static_cast<std::size_t>(i - 1)), zonenwahl);
         Zeitoffset(i)->setAccessibleName(name(kopf(6)));
         Sommerdatum(i)->setAccessibleName(name(kopf(8)));
         Winterdatum(i)->setAccessibleName(name(kopf(9)));
-        Laengenseite(i)->setAccessibleName(name("Seite der Länge"));
+        Laengenseite(i)->setAccessibleName(name(wort("Seite der Länge")));
     }
     const Rgb grund = [this] {
         const QColor c = palette().color(QPalette::Window);

@@ -146,6 +146,9 @@ private:
 
     std::array<QComboBox*, 10> zonenwahl_{};
     std::array<QStringListModel*, 10> vorschlaege_{};
+    // Hidden labels naming each zone list by row and column: on Linux Qt
+    // reports a list's shown entry as its name, and its label as what it is.
+    std::array<QLabel*, 10> zonenwahlbeschriftung_{};
     QStringListModel* zonenliste_ = nullptr; // all zones, shown by every row
     std::array<QLabel*, 10> laengenseite_{};
     std::array<QLabel*, 10> laengenzweifel_{};

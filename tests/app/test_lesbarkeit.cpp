@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/Lesbarkeit.h"
@@ -77,6 +78,12 @@ TEST(Vorlesenamen, JederWertSagtSeineBeschriftung) {
     titel["Frame(41)"] = "eclipt. longitude";
     EXPECT_EQ(Wertname("EklMondLänge", beschriftung), "Moon eclipt. longitude");
     EXPECT_EQ(Wertname("Kein_Feld", beschriftung), std::nullopt);
+    // So does a replacement of a word no caption says, through its hidden source.
+    const std::vector<std::string> eigene = Eigene_Woerter();
+    EXPECT_NE(std::find(eigene.begin(), eigene.end(), "Kulminations-Zeit"), eigene.end());
+    EXPECT_EQ(Wertname("MK", beschriftung), "lokale Monddaten Kulminations-Zeit");
+    titel[Wortquelle("Kulminations-Zeit")] = "Culmination time";
+    EXPECT_EQ(Wertname("MK", beschriftung), "lokale Monddaten Culmination time");
 }
 
 TEST(Vorlesenamen, KnoepfeUndZellen) {
@@ -86,6 +93,11 @@ TEST(Vorlesenamen, KnoepfeUndZellen) {
     EXPECT_EQ(Zellenname(2, "Länge"), "Ort 2, Länge");
     EXPECT_EQ(Zellenname(10, "Aus- wahl"), "Ort 10, Auswahl");
     EXPECT_EQ(Zellenname(1, "Zeitzonen:"), "Ort 1, Zeitzonen");
+    // In the captions' language.
+    EXPECT_EQ(Speicherknopfname(3, "3", "Millennium", "Time memory"), "Time memory 3: Millennium");
+    EXPECT_EQ(Zellenname(2, "Longitude", "Place"), "Place 2, Longitude");
+    EXPECT_EQ(Schrittname("Tag", "aufwärts"), "Tag aufwärts");
+    EXPECT_EQ(Schrittname("Sek:", "down"), "Sek down");
 }
 
 } // namespace

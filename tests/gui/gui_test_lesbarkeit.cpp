@@ -425,6 +425,15 @@ QString vorgelesen(QWidget* w) {
     return i ? i->text(QAccessible::Name) : QString();
 }
 
+// What a field shows, as a screen reader reads it: its value, which its
+// text interface must give alike.
+QString Wert_vorgelesen(QWidget* w) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    if (!i || !i->textInterface()) return QStringLiteral("(kein Text)");
+    const QString text = i->textInterface()->text(0, i->textInterface()->characterCount());
+    return text == i->text(QAccessible::Value) ? text : QStringLiteral("(Wert und Text verschieden)");
+}
+
 TEST_F(LesbarkeitTest, BildschirmleserHoertWasJedesFeldZeigt) {
     starten(QApplication::palette());
     Anzeige& a = p_->anzeige();
@@ -443,12 +452,30 @@ TEST_F(LesbarkeitTest, BildschirmleserHoertWasJedesFeldZeigt) {
     EXPECT_EQ(vorgelesen(a.Feld("lok_St")), "lokale Sternzeit");
     EXPECT_EQ(vorgelesen(a.Feld("EklMondLänge")), QString::fromUtf8("Mond eklipt. Länge"));
     EXPECT_EQ(vorgelesen(a.Feld("SU")), "lokale Sonnendaten Untergang");
+    EXPECT_EQ(vorgelesen(a.Feld("Länge")), QString::fromUtf8("geogr. Länge"));
 
-    // The steps say their unit, the slot buttons their slot and name.
+    // Besides what it is, each field tells what it shows, as its value and its text.
+    for (const char* feld : {"lok_St", "UTC", "Länge", "EklMondLänge", "SA", "Frühling"}) {
+        QLabel* l = a.Feld(feld);
+        ASSERT_FALSE(l->text().isEmpty()) << feld;
+        EXPECT_EQ(Wert_vorgelesen(l), l->text()) << feld;
+    }
+
+    // The steps say their unit, each arrow its unit and direction; the slot
+    // buttons their slot and name.
     auto* jahr = a.findChild<Pfeiltasten*>(QString::fromUtf8("Zeitveränderung(5)"));
     auto* sterntag = a.findChild<Pfeiltasten*>(QString::fromUtf8("Zeitveränderung(6)"));
     EXPECT_EQ(vorgelesen(jahr), "Jahr");
+    EXPECT_EQ(vorgelesen(jahr->hoch()), QString::fromUtf8("Jahr aufwärts"));
+    EXPECT_EQ(vorgelesen(jahr->runter()), QString::fromUtf8("Jahr abwärts"));
     EXPECT_EQ(vorgelesen(sterntag), QString::fromUtf8("Sterntag: 23h 56m 4,091s"));
+    std::set<QString> pfeile;
+    for (Pfeiltasten* p : a.centralWidget()->findChildren<Pfeiltasten*>())
+        for (QAbstractButton* k : {p->hoch(), p->runter()}) {
+            EXPECT_TRUE(vorgelesen(k).startsWith(vorgelesen(p) + " ")) << s(vorgelesen(k));
+            EXPECT_TRUE(pfeile.insert(vorgelesen(k)).second) << s(vorgelesen(k));
+        }
+    EXPECT_EQ(pfeile.size(), 16u);
     EXPECT_EQ(vorgelesen(a.Option1(0)), "jetzt");
     a.Option1(3)->click();
     EXPECT_EQ(vorgelesen(a.Option1(3)), "Zeitspeicher 3: Jahrtausend");
@@ -468,6 +495,20 @@ TEST_F(LesbarkeitTest, BildschirmleserKenntZeileUndSpalteImOrtsdialog) {
     EXPECT_EQ(vorgelesen(o->Ortsname(1)), "Ort 1, Ortsbezeichnung");
     EXPECT_EQ(vorgelesen(o->Option1(4)), "Ort 4, Auswahl");
     EXPECT_EQ(vorgelesen(o->Pointer(3)), "Ort 3, Zeitzonennummer");
+    // The status panels say their cell and show their value.
+    EXPECT_EQ(vorgelesen(o->Zeitoffset(2)), "Ort 2, gegen UTC");
+    EXPECT_EQ(vorgelesen(o->Zeitzonenname(5)), "Ort 5, Zeitzonenname");
+    for (QLabel* l : {o->Zeitzonenname(1), o->Zeitoffset(1), o->Sommerdatum(1), o->Winterdatum(1)})
+        EXPECT_EQ(Wert_vorgelesen(l), l->text()) << s(l->objectName());
+    EXPECT_FALSE(o->Zeitoffset(1)->text().isEmpty());
+    // Qt on Linux gives a list of zones its shown entry as name: what it is
+    // comes from the label it is the buddy of.
+    for (int i : {1, 7}) {
+        QAccessibleInterface* wahl = QAccessible::queryAccessibleInterface(o->Zonenwahl(i));
+        QStringList beschriftet;
+        for (const auto& [quelle, art] : wahl->relations(QAccessible::Label)) beschriftet << quelle->text(QAccessible::Name);
+        EXPECT_EQ(beschriftet, QStringList{QString("Ort %1, Zeitzone nach Name").arg(i)});
+    }
     // Every input of the dialog has a name that says its row.
     std::set<QString> namen;
     for (QWidget* w : o->findChildren<QWidget*>()) {
@@ -513,6 +554,32 @@ TEST_F(LesbarkeitTest, TabFolgtDerLeseordnungDerZeitmaschine) {
                           "Zeitspeicher_ändern"})
         erwartet.push_back(n);
     EXPECT_EQ(namen, erwartet);
+}
+
+// Within the slot buttons the arrow keys move the choice, from "jetzt" on.
+TEST_F(LesbarkeitTest, PfeiltastenWaehlenInDerZeitmaschine) {
+    starten(QApplication::palette());
+    Anzeige& a = p_->anzeige();
+    a.show();
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    a.Option1(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_TRUE(a.Option1(1)->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), a.Option1(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_TRUE(a.Option1(2)->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_TRUE(a.Option1(0)->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), a.Option1(0));
+    // Back into the group from the steps with Shift+Tab, then on to slot 1.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), a.Option1(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), a.Option1(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_TRUE(a.Option1(1)->isChecked());
 }
 
 TEST_F(LesbarkeitTest, JedesDialogelementPerTabErreichbar) {

@@ -507,7 +507,8 @@ TEST_F(OrteTest, NichtsWirdAbgeschnitten) {
     d_->adjustSize();
     QApplication::processEvents();
     for (QLabel* l : d_->findChildren<QLabel*>()) {
-        if (l->text().isEmpty() || l->wordWrap()) continue;
+        // A hidden label only holds a word or a name, and shows nothing.
+        if (l->text().isEmpty() || l->wordWrap() || l->isHidden()) continue;
         const int noetig = l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth();
         EXPECT_GE(l->contentsRect().width() + 2 * l->frameWidth(), noetig) << s(l->objectName());
     }

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QSpinBox>
 
 #include "app/gui/Anzeige.h"
 #include "app/gui/Beschriftungen.h"
@@ -296,6 +297,32 @@ TEST_F(ProgrammTest, EnglischeBeschriftungenFuerJedesFenster) {
                                                  << o->objectName().toStdString() << ": " << text.toStdString();
         }
     }
+    // A screen reader hears English names too, the words they are built from included.
+    const auto vorgelesen = [](QWidget* w) { return w->accessibleName().toStdString(); };
+    EXPECT_EQ(vorgelesen(a.Feld("Länge")), "Geogr. longitude");
+    EXPECT_EQ(vorgelesen(a.Feld("MK")), "Local moon data Culmination time");
+    EXPECT_EQ(vorgelesen(a.Option1(9)), "Time memory 9");
+    auto* tag = a.findChild<Pfeiltasten*>(QString::fromUtf8("Zeitveränderung(3)"));
+    EXPECT_EQ(vorgelesen(tag->hoch()), "Day up");
+    EXPECT_EQ(vorgelesen(tag->runter()), "Day down");
+    Orte* orte = nullptr;
+    Zeitspeicher* zeitspeicher = nullptr;
+    for (QWidget* w : p->fenster()) {
+        if (auto* o = qobject_cast<Orte*>(w)) orte = o;
+        if (auto* z = qobject_cast<Zeitspeicher*>(w)) zeitspeicher = z;
+    }
+    ASSERT_TRUE(orte && zeitspeicher);
+    orte->show();
+    EXPECT_EQ(vorgelesen(orte->Ortslaenge(2)), "Place 2, Longitude");
+    EXPECT_EQ(vorgelesen(orte->Pointer(4)), "Place 4, Zone number");
+    EXPECT_EQ(vorgelesen(orte->Zeitoffset(1)), "Place 1, vs. UTC");
+    orte->hide();
+    zeitspeicher->show();
+    EXPECT_EQ(vorgelesen(zeitspeicher->Daten(9)), "Time memory number");
+    EXPECT_EQ(vorgelesen(zeitspeicher->Daten(0)), "Day");
+    EXPECT_EQ(vorgelesen(zeitspeicher->UpDown1(3)->hoch()), "Hour up");
+    zeitspeicher->hide();
+
     // The English captions fit their controls too.
     for (QWidget* w : p->fenster()) {
         for (QLabel* l : w->findChildren<QLabel*>()) {
@@ -448,7 +475,7 @@ TEST_F(ProgrammTest, EnglischeDateiLaesstKeineDeutscheBeschriftung) {
     }
     ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.en.txt", ordner_.filePath("Kelvara.txt")));
     auto p = starten();
-    const QSet<QString> gleich = {"Min", "Winter:", "&sexagesimal", "B", "P", "L", "UTC", "Addaru arku", Infodialog::Text()};
+    const QSet<QString> gleich = {"Min", "Minute", "Phase", "Winter:", "&sexagesimal", "B", "P", "L", "UTC", "Addaru arku", Infodialog::Text()};
     const QRegularExpression wort(QString::fromUtf8("[A-Za-zÄÖÜäöüß]"));
     QStringList uebrig;
     for (const QString& t : Beschriftungen_sammeln(p->fenster()))

@@ -20,10 +20,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/Lesbarkeit.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Pfeiltasten.h"
+#include "app/gui/Vorlesewoerter.h"
+#include "app/Vorlesenamen.h"
 #include "text/Muster.h"
 #include "text/Namen.h"
 #include "calendar/Kalender.h"
@@ -155,19 +159,18 @@ void Zeitspeicher::aufbauen() {
         return w;
     };
     // A number field with its arrow pair at its right.
-    auto zahlfeld = [&](QWidget* eltern, int i, int l, int o, int b, const QString& name) {
+    auto zahlfeld = [&](QWidget* eltern, int i, int l, int o, int b, const char* name) {
         const Zeitfeld f = static_cast<Zeitfeld>(i);
         auto* feld = new QLineEdit(QString::fromStdString(m_.text(f)), eltern);
         feld->setObjectName(QString("Daten(%1)").arg(i));
         feld->setAlignment(Qt::AlignCenter);
         feld->setGeometry(g(l, o, b, 300));
-        feld->setAccessibleName(name);
+        feldnamen_.at(static_cast<std::size_t>(i)) = name;
         feld->installEventFilter(this);
         auto* pfeile = new Pfeiltasten(eltern);
         pfeile->setObjectName(QString("UpDown1(%1)").arg(i));
         pfeile->setGeometry(g(l + b, o, 225, 300));
         pfeile->setFocusPolicy(Qt::NoFocus); // the field takes the arrow keys
-        pfeile->setAccessibleName(name);
         connect(pfeile, &Pfeiltasten::schritt, this, [this, i](bool hoch) { UpDown1_Schritt(i, hoch); });
         connect(feld, &QLineEdit::textChanged, this, [this, f](const QString& t) { m_.tippen(f, t.toStdString()); });
         daten_.at(static_cast<std::size_t>(i)) = feld;
@@ -184,10 +187,9 @@ void Zeitspeicher::aufbauen() {
 
     // Number and name.
     auto* f2 = rahmen(2, "Zeitspeichernummer und Bezeichnung", 0, 0, 4320, 855);
-    zahlfeld(f2, 9, 105, 255, 405, QStringLiteral("Zeitspeichernummer"));
+    zahlfeld(f2, 9, 105, 255, 405, "Zeitspeichernummer");
     name_ = new QLineEdit(f2);
     name_->setObjectName("Zeitspeichername");
-    name_->setAccessibleName(QStringLiteral("Bezeichnung"));
     name_->setGeometry(g(840, 255, 3375, 300));
     name_->setValidator(new Namenspruefer([this] { name_abgelehnt(); }, name_));
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -238,7 +240,6 @@ void Zeitspeicher::aufbauen() {
     auto* f1 = rahmen(1, "Julianisches Datum", 1680, 840, 1905, 1065);
     julianisches_datum_ = new QLineEdit(f1);
     julianisches_datum_->setObjectName("Julianisches_Datum");
-    julianisches_datum_->setAccessibleName(QStringLiteral("Julianisches Datum"));
     julianisches_datum_->setToolTip(QString::fromUtf8("Eingabe mit Return abschließen"));
     julianisches_datum_->setAlignment(Qt::AlignCenter);
     julianisches_datum_->setGeometry(g(105, 255, 1695, 300));
@@ -250,12 +251,12 @@ void Zeitspeicher::aufbauen() {
     // Lunar date: free inputs that only name the month.
     auto* f4 = rahmen(4, "Monddatum", 0, 1890, 3585, 1170);
     beschriftung(f4, 11, "Tag", 105, 330, 540);
-    zahlfeld(f4, 6, 105, 570, 315, QStringLiteral("Mondtag"));
+    zahlfeld(f4, 6, 105, 570, 315, "Mondtag");
     mondmonatsname_ = kasten(f4, "Mondmonatsname", "Addaru arku", g(675, 570, 1035, 300));
     beschriftung(f4, 10, "Mondmonat", 1740, 330, 900);
-    zahlfeld(f4, 7, 1740, 570, 315, QStringLiteral("Mondmonat"));
+    zahlfeld(f4, 7, 1740, 570, 315, "Mondmonat");
     beschriftung(f4, 9, "Mondjahr", 2670, 330, 855);
-    zahlfeld(f4, 8, 2670, 570, 630, QStringLiteral("Mondjahr"));
+    zahlfeld(f4, 8, 2670, 570, 630, "Mondjahr");
 
     // Calendar date and universal time.
     auto* f0 = rahmen(0, "Kalenderdatum und Uhrzeit in UTC", 0, 3045, 4320, 1170);
@@ -270,7 +271,7 @@ void Zeitspeicher::aufbauen() {
     };
     for (const auto& f : felder) {
         beschriftung(f0, f.i, f.text, f.links, 330, f.breite + 225);
-        zahlfeld(f0, f.i, f.links, 570, f.breite, QString::fromUtf8(f.name));
+        zahlfeld(f0, f.i, f.links, 570, f.breite, f.name);
     }
     // Two hidden labels only hold the year captions, so that the caption
     // file can replace them.
@@ -295,13 +296,38 @@ void Zeitspeicher::aufbauen() {
     zurueck_->setIcon(QIcon(new Zurueckpfeil));
     zurueck_->setIconSize(QSize(px(420, this), px(420, this)));
     zurueck_->setToolTip(QString::fromUtf8("Gespeicherten Stand aus Kelvara.ini zurückholen"));
-    zurueck_->setAccessibleName(QString::fromUtf8("zurück"));
     jetzt_ = knopf("jetzt", "jetzt", 2415);
     connect(hilfe_, &QPushButton::clicked, this, [this] { Hilfe_Click(); });
     connect(zurueck_, &QPushButton::clicked, this, [this] { zurueck_Click(); });
     connect(jetzt_, &QPushButton::clicked, this, [this] { jetzt_Click(); });
 
     setFixedSize(px(4335, this), px(4215, this));
+
+    // The words of the screen reader's names, where the caption file reaches them.
+    std::vector<std::string> woerter{"Bezeichnung", "Julianisches Datum", "zurück", "aufwärts", "abwärts"};
+    for (const char* name : feldnamen_) woerter.push_back(name);
+    Vorlesewoerter_anlegen(this, woerter);
+    Vorlesenamen_setzen();
+}
+
+void Zeitspeicher::Vorlesenamen_setzen() {
+    const auto wort = [this](const char* w) { return Vorlesewort(this, w); };
+    const std::string auf = wort("aufwärts"), ab = wort("abwärts");
+    for (std::size_t i = 0; i < feldnamen_.size(); ++i) {
+        const std::string name = wort(feldnamen_.at(i));
+        daten_.at(i)->setAccessibleName(QString::fromStdString(name));
+        pfeile_.at(i)->benennen(QString::fromStdString(name), QString::fromStdString(Schrittname(name, auf)),
+                                QString::fromStdString(Schrittname(name, ab)));
+    }
+    name_->setAccessibleName(QString::fromStdString(wort("Bezeichnung")));
+    julianisches_datum_->setAccessibleName(QString::fromStdString(wort("Julianisches Datum")));
+    zurueck_->setAccessibleName(QString::fromStdString(wort("zurück")));
+}
+
+void Zeitspeicher::showEvent(QShowEvent* e) {
+    // The caption file is applied after the dialog is built.
+    Vorlesenamen_setzen();
+    QDialog::showEvent(e);
 }
 
 void Zeitspeicher::bearbeiten(int n) {

@@ -80,9 +80,13 @@ public slots:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void aufbauen();
+    // What a screen reader says for the inputs, in the words the caption
+    // file may have replaced.
+    void Vorlesenamen_setzen();
     // Copies the model's texts and choices into the widgets.
     void anzeigen();
     void kalender_markieren(bool gregorianisch);
@@ -99,6 +103,7 @@ private:
 
     std::array<QLineEdit*, 10> daten_{};
     std::array<Pfeiltasten*, 10> pfeile_{};
+    std::array<const char*, 10> feldnamen_{}; // each number field's word for a screen reader
     std::array<QRadioButton*, 3> kalendertyp_{};
     std::array<QLabel*, 12> bezeichnung_{};
     QButtonGroup* kalendergruppe_ = nullptr;
