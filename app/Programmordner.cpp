@@ -65,23 +65,28 @@ Wahl waehlen(const Programmumgebung& u) {
     return w;
 }
 
-// The checksum line in sha256sum's format, and the checksum read back from
-// such a file ("" when there is none).
-std::string pruefsummenzeile(const std::string& bytes) {
-    return SHA256_hex(bytes) + "  " + ZEITZONENDATEI + "\n";
-}
-std::string gemerkte_pruefsumme(const fs::path& datei) {
-    const auto s = bytes_lesen(datei);
-    return s && s->size() >= 64 ? s->substr(0, 64) : std::string();
-}
-
 // The copy of the installed zone file in `ordner`: created when missing,
 // refreshed when it is an unedited older copy. "" when the folder holds a
 // zone file afterwards, else what failed.
+//
+// The checksum file is the program's own. Anything else of its name (a link,
+// a FIFO, a folder, a file of another size) is the user's arrangement: it is
+// neither read nor written, and the copy is left as it stands.
 std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert, std::vector<std::string>& hinweise) {
     const fs::path ziel = ordner / ZEITZONENDATEI;
     const fs::path merker = ordner / PRUEFSUMME;
     const auto vorlage = bytes_lesen(installiert / ZEITZONENDATEI);
+    const Pruefsummendatei gemerkt = Pruefsummendatei_lesen(merker, ZEITZONENDATEI);
+    const bool fremd = gemerkt.art == Pruefsummendatei::Art::fremd;
+    const auto fremd_melden = [&] {
+        hinweise.push_back(merker.string() + " ist " + gemerkt.grund +
+                           "; sie bleibt unberührt, und die Zeitzonendatei wird nicht erneuert");
+    };
+    // Writes the checksum of `bytes` unless the name is taken by something
+    // else; never through a link.
+    const auto merken = [&](const std::string& bytes) {
+        if (!fremd) Datei_ersetzen_ohne_Verweis(merker, Pruefsummenzeile(bytes, ZEITZONENDATEI));
+    };
     std::error_code f;
     const bool vorhanden = fs::exists(fs::symlink_status(ziel, f));
     std::string grund;
@@ -89,7 +94,8 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
         if (!vorlage) return (installiert / ZEITZONENDATEI).string() + ": nicht lesbar";
         if (!Datei_ersetzen(ziel, *vorlage, &grund)) return ziel.string() + ": " + grund;
         // Without the checksum the copy only misses later updates.
-        Datei_ersetzen(merker, pruefsummenzeile(*vorlage));
+        if (fremd) fremd_melden();
+        merken(*vorlage);
         return "";
     }
     // A link is the user's own arrangement; anything else must be a file.
@@ -98,12 +104,15 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
     if (!vorlage) return "";
     const auto kopie = bytes_lesen(ziel);
     if (!kopie) return "";
-    if (*kopie == *vorlage) {
-        if (gemerkte_pruefsumme(merker) != SHA256_hex(*vorlage)) Datei_ersetzen(merker, pruefsummenzeile(*vorlage));
+    if (fremd) {
+        fremd_melden();
         return "";
     }
-    const std::string gemerkt = gemerkte_pruefsumme(merker);
-    if (gemerkt.empty() || gemerkt != SHA256_hex(*kopie)) {
+    if (*kopie == *vorlage) {
+        if (gemerkt.summe != SHA256_hex(*vorlage)) merken(*vorlage);
+        return "";
+    }
+    if (gemerkt.summe.empty() || gemerkt.summe != SHA256_hex(*kopie)) {
         hinweise.push_back(ziel.string() + ": eigene Fassung bleibt; die mitgelieferten Zeitzonen (" +
                            (installiert / ZEITZONENDATEI).string() + ") werden nicht übernommen");
         return "";
@@ -112,7 +121,7 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
         hinweise.push_back(ziel.string() + ": nicht erneuert (" + grund + "); die bisherige Fassung bleibt");
         return "";
     }
-    Datei_ersetzen(merker, pruefsummenzeile(*vorlage));
+    merken(*vorlage);
     return "";
 }
 

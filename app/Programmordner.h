@@ -20,7 +20,10 @@
 // sha256sum's format). A copy that still has that checksum is an unedited
 // shipped file and is replaced, atomically, when the installed file differs;
 // a copy the user edited, or one without a checksum from before this rule,
-// is kept, and a note says so. A folder created at this start under a
+// is kept, and a note says so. The checksum file is read only when it is a
+// plain file of a checksum line's size, and replaced, never written through
+// a link; anything else of that name (a link, a FIFO, a folder, a large
+// file) is the user's arrangement: it stays, the copy stays, a note says so. A folder created at this start under a
 // language that is not German gets the shipped English captions
 // (Kelvara.en.txt) as its Kelvara.txt.
 //

@@ -257,15 +257,14 @@ void Reste_entfernen(const std::filesystem::path& ordner, const std::string& zie
     }
 }
 
-} // namespace
-
-bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund) {
+bool ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund, bool verweis_folgen) {
     std::filesystem::path ziel = datei;
-    if (!Ziel_aufloesen(ziel, grund)) return false;
+    if (verweis_folgen && !Ziel_aufloesen(ziel, grund)) return false;
 
     struct stat alt {};
-    const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+    const bool vorhanden = ::lstat(ziel.c_str(), &alt) == 0;
     if (vorhanden) {
+        if (S_ISLNK(alt.st_mode)) return scheitern(grund, "sie ist ein symbolischer Verweis");
         if (S_ISDIR(alt.st_mode)) return scheitern(grund, Fehlertext(EISDIR));
         if (!S_ISREG(alt.st_mode)) return scheitern(grund, "sie ist keine gewöhnliche Datei");
         // Read-only is a decision of the user: kept even where the system
@@ -318,6 +317,16 @@ bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, 
                   << " konnte nicht auf die Platte gebracht werden (" << Fehlertext(fehler)
                   << "); nach einem Stromausfall kann die alte Fassung zurück sein.\n";
     return true;
+}
+
+} // namespace
+
+bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund) {
+    return ersetzen(datei, bytes, grund, true);
+}
+
+bool Datei_ersetzen_ohne_Verweis(const std::filesystem::path& datei, std::string_view bytes, std::string* grund) {
+    return ersetzen(datei, bytes, grund, false);
 }
 
 bool Zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen, std::string* grund) {

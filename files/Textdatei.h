@@ -38,6 +38,13 @@ bool Zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std:
 // permission, is refused (the latter also for a user who could override it).
 bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund = nullptr);
 
+// The same for a file the program alone keeps: the name itself is replaced
+// and a link is never followed. A link, a folder or any other non-regular
+// file of that name is refused and left as it is; one that appears while the
+// file is written is replaced by the rename, its target untouched.
+bool Datei_ersetzen_ohne_Verweis(const std::filesystem::path& datei, std::string_view bytes,
+                                 std::string* grund = nullptr);
+
 // The two conversions on their own. Decoding maps the five bytes that
 // Windows-1252 leaves undefined (81 8D 8F 90 9D) to the control characters
 // of the same number, as Windows does; encoding maps them back. Malformed
