@@ -35,8 +35,8 @@ const char* const HILFE =
     "  --jd JD                 Julianisches Datum in UT (Vorgabe: jetzt)\n"
     "  --datum ZEIT            Zeitpunkt nach ISO 8601 statt --jd, gregorianisch, mit Z oder\n"
     "                          Abstand zu UTC: 2026-06-21T12:00:00Z, 2026-06-21T14:00+02:00\n"
-    "  --laenge GRAD           geographische Länge, westlich positiv\n"
-    "  --breite GRAD           geographische Breite, nördlich positiv\n"
+    "  --laenge GRAD           geographische Länge, westlich positiv (-180 bis 180)\n"
+    "  --breite GRAD           geographische Breite, nördlich positiv (-90 bis 90)\n"
     "  --ortsname TEXT         Name des Ortes\n"
     "  --zone N                Zeitzone Nummer N aus Kelvara.dat\n"
     "  --zone-line \"...\"       eine Zeitzone im Format von Kelvara.dat (15 Felder)\n"
@@ -219,7 +219,7 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
                 if (*z < JD_KLEINSTER || *z > JD_GROESSTER) return "--jd: außerhalb von -10246840.4999999 bis 13688960.4999885: " + lesbar(w);
                 o.jd = z;
             } else if (name == "--laenge") {
-                if (*z <= -360 || *z >= 360) return "--laenge: außerhalb von -360 bis 360: " + lesbar(w);
+                if (*z < -180 || *z > 180) return "--laenge: außerhalb von -180 bis 180: " + lesbar(w);
                 o.laenge = z;
             } else {
                 if (*z < -90 || *z > 90) return "--breite: außerhalb von -90 bis 90: " + lesbar(w);
@@ -293,6 +293,14 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
         }
         z.Zeitzonen.push_back(zone);
         ort.Zone = std::to_string(z.Zeitzonen.size());
+    }
+    // A stored place outside the globe was reported with the settings file;
+    // values for it would be made up.
+    if (!Koordinaten_nutzbar(ort, g)) {
+        fehler << "kelvara-almanach: Ort " << std::to_string(z.Ortsnummer)
+               << " hat Koordinaten außerhalb der Erde (Länge " << lesbar(ort.Laenge) << ", Breite "
+               << lesbar(ort.Breite) << "); --laenge und --breite geben gültige an\n";
+        return 3;
     }
     if (o.winkel) z.Winkeldarstellung = *o.winkel;
     if (o.phase) z.Mondphasendarstellung = *o.phase;

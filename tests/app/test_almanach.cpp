@@ -144,6 +144,20 @@ TEST_F(AlmanachTest, DateifehlerGehenNachStderrUndDieStandardwerteBleiben) {
     EXPECT_EQ(wert("Frame(13)"), "UTC");
 }
 
+// The almanac computes nothing for a stored place outside the globe, as it
+// refuses such a place on its command line; given valid coordinates it does.
+TEST_F(AlmanachTest, GespeicherterOrtAusserhalbDerErde) {
+    tmp_.schreiben("Kelvara.ini", "Ortsauswahl=1\r\nOrt1=Test; 0; 200;1\r\n");
+    EXPECT_EQ(lauf({"--jd", "2453502"}), 3);
+    EXPECT_EQ(aus_.str(), "");
+    EXPECT_NE(fehler_.str().find("Zeile 2: Ort1=Test; 0; 200;1"), std::string::npos) << fehler_.str();
+    EXPECT_NE(fehler_.str().find("kelvara-almanach: Ort 1 hat Koordinaten außerhalb der Erde"), std::string::npos)
+        << fehler_.str();
+    EXPECT_EQ(lauf({"--jd", "2453502", "--breite", "20"}), 0) << fehler_.str();
+    EXPECT_EQ(lauf({"--jd", "2453502", "--breite", "200"}), 2);
+    EXPECT_EQ(lauf({"--jd", "2453502", "--laenge", "180.5", "--breite", "20"}), 2);
+}
+
 // --datum gives the same instant as the --jd it stands for.
 TEST_F(AlmanachTest, DatumNachISO8601) {
     const struct {
