@@ -6,6 +6,8 @@
 #include "app/Zustand.h"
 #include "places/Ortszeilen.h"
 
+#include <string>
+
 namespace kel {
 
 struct Anwendung {
@@ -19,6 +21,8 @@ struct Anwendung {
     // The start-up rejected the settings file: the first save keeps the old
     // file aside before writing.
     bool einstellungen_fehlerhaft = false;
+    // Why saving is refused ("" = allowed): the program folder is only read.
+    std::string nur_lesen;
     Fenster fenster;
 };
 

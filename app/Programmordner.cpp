@@ -6,6 +6,9 @@
 #include <optional>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/Bauangaben.h"
 #include "files/Pruefsumme.h"
 #include "files/Textdatei.h"
@@ -125,13 +128,36 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
     return "";
 }
 
+// The owner of what stands at `p` (a link not followed); none when nothing does.
+std::optional<unsigned> besitzer(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return std::nullopt;
+    return static_cast<unsigned>(st.st_uid);
+}
+
 bool deutsch(const std::string& sprache) { return sprache.rfind("de", 0) == 0; }
 
 } // namespace
 
+bool Nur_lesen_als_root(unsigned benutzer, std::optional<unsigned> ordner_besitzer,
+                        std::optional<unsigned> home_besitzer) {
+    if (benutzer != 0 || ordner_besitzer) return false;
+    return home_besitzer && *home_besitzer != benutzer;
+}
+
 Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
     Wahl w = waehlen(u);
     if (w.konfiguration.empty()) return w.p;
+
+    // The home: $HOME, else the nearest folder above the configuration folder.
+    fs::path home = u.home.empty() ? w.konfiguration.parent_path() : fs::path(u.home);
+    while (!besitzer(home) && home.has_relative_path()) home = home.parent_path();
+    if (Nur_lesen_als_root(u.benutzer, besitzer(w.konfiguration), besitzer(home))) {
+        Programmordner p = Programmordner_finden(u);
+        p.nur_lesen = "als root gestartet; " + w.konfiguration.string() +
+                      " wäre neu anzulegen und gehörte dann root, nicht dem Besitzer von " + home.string();
+        return p;
+    }
 
     std::error_code f;
     const bool neu = !fs::exists(w.konfiguration, f);
@@ -152,6 +178,11 @@ Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
 }
 
 Ordnermeldung Programmordner_Meldung(const Programmordner& p) {
+    if (!p.nur_lesen.empty())
+        return {"Einstellungen werden nicht gespeichert",
+                "Die Uhr legt keinen Konfigurationsordner an (" + p.nur_lesen + "). Sie liest ihre Dateien aus " +
+                    p.ordner.string() + " und speichert nichts. Starten Sie sie als der Benutzer, dem der Ordner "
+                    "gehören soll."};
     if (p.fehler.empty()) return {};
     return {"Konfigurationsordner nicht eingerichtet",
             "Der Konfigurationsordner für Kelvara ließ sich nicht einrichten (" + p.fehler +
@@ -175,6 +206,7 @@ Programmumgebung Programmumgebung_lesen() {
     if (f) u.programmdatei.clear();
     if (const char* x = std::getenv("XDG_CONFIG_HOME")) u.xdg_config_home = x;
     if (const char* h = std::getenv("HOME")) u.home = h;
+    u.benutzer = static_cast<unsigned>(::geteuid());
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* s = std::getenv(name); s && *s) {
             u.sprache = s;

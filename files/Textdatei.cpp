@@ -298,6 +298,12 @@ bool ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::s
         // The new file keeps the old one's permissions and, where allowed, its owner.
         (void)::fchmod(fd, alt.st_mode & 07777);
         if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) { /* only root may give a file away */ }
+    } else if (::geteuid() == 0) {
+        // Root writing into a user's folder: the file is the folder owner's,
+        // or the user could neither replace nor delete it later.
+        struct stat o {};
+        if (::stat(ordner.c_str(), &o) == 0 && o.st_uid != 0 && ::fchown(fd, o.st_uid, o.st_gid) != 0)
+            return aufgeben(errno);
     }
     if (!alles_schreiben(fd, bytes)) return aufgeben(errno);
     if (::fsync(fd) != 0) return aufgeben(errno);

@@ -13,7 +13,8 @@
 // temporary file in the target's folder, which is flushed to disk and then
 // renamed over the old file. A symbolic link is followed and its target
 // replaced. On any failure the old file stays as it was and the temporary
-// file is removed.
+// file is removed. A replaced file keeps its owner and permissions; a new
+// file written by root belongs to the owner of its folder.
 #include <filesystem>
 #include <optional>
 #include <string>

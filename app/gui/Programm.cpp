@@ -32,6 +32,7 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen) : meldunge
         meldungen_->zeigen(m.titel, m.text);
     }
     anwendung.zustand.Programmordner = ordner.ordner.string();
+    anwendung.nur_lesen = ordner.nur_lesen;
     anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
     info_ = std::make_unique<Infodialog>(anzeige_.get());
     hilfe_ = std::make_unique<Hilfeansicht>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_);
@@ -74,6 +75,10 @@ QList<QWidget*> Programm::fenster() const {
 void Programm::starten() { anzeige_->Form_Load(); }
 
 bool Programm::speichern() {
+    if (!anwendung.nur_lesen.empty()) {
+        meldungen_->zeigen(Schreibfehler_Titel(), Schreibfehler_Text({.ok = false, .grund = anwendung.nur_lesen}));
+        return false;
+    }
     Einstellungsdaten d = Einstellungen_aus(anwendung.zustand);
     d.position = anzeige_->Position_zum_Speichern();
     const Speicherergebnis e = Einstellungen_schreiben(anwendung.zustand.Programmordner, d, anwendung.zustand.gebiet,

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <sys/stat.h>
@@ -288,6 +289,66 @@ TEST_F(Programmordnerwahl, PruefsummendateiJederArt) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(merker)));
     EXPECT_FALSE(fs::exists(aussen / "neu"));
     EXPECT_EQ(p.hinweise.size(), 1u);
+}
+
+// The decision for a start as root: only a configuration folder that root
+// would have to create in someone else's home turns the clock read-only.
+TEST(Programmordner, NurLesenAlsRoot) {
+    const std::optional<unsigned> fehlt;
+    const struct {
+        unsigned benutzer;
+        std::optional<unsigned> ordner, home;
+        bool nur_lesen;
+    } faelle[] = {
+        {0, fehlt, 1000u, true},     // sudo -E, first start: not in the user's home
+        {0, 1000u, 1000u, false},    // the user's existing folder: used, new files go to its owner
+        {0, fehlt, 0u, false},       // root's own home
+        {0, 0u, 1000u, false},       // a folder root made earlier
+        {0, fehlt, fehlt, false},    // no home to protect
+        {1000, fehlt, 1000u, false}, // the user
+        {1000, fehlt, 0u, false},    // another user: the system's permissions decide
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Nur_lesen_als_root(f.benutzer, f.ordner, f.home), f.nur_lesen)
+            << f.benutzer << " " << f.ordner.value_or(99) << " " << f.home.value_or(99);
+}
+
+// Root with the user's HOME: nothing is created there, the installed files
+// are read, and the message says why nothing is saved. The user's existing
+// folder is used, and what root writes into it belongs to the user.
+TEST_F(Programmordnerwahl, RootLegtImFremdenHomeNichtsAn) {
+    const fs::path home = welt / "home";
+    const bool root = ::geteuid() == 0;
+    // Someone else's home: as root the test gives it away, otherwise it is
+    // the test user's.
+    if (root) {
+        ASSERT_EQ(::chown(home.c_str(), 4321, 4321), 0);
+    }
+    Programmumgebung u = installiert();
+    u.benutzer = 0;
+    Programmordner p = Programmordner_bestimmen(u);
+    EXPECT_FALSE(fs::exists(home / ".config"));
+    EXPECT_EQ(p.ordner, daten);
+    EXPECT_FALSE(p.konfigurationsordner);
+    EXPECT_NE(p.nur_lesen, "");
+    const Ordnermeldung m = Programmordner_Meldung(p);
+    EXPECT_NE(m.text.find("speichert nichts"), std::string::npos) << m.text;
+    EXPECT_NE(m.text.find(p.nur_lesen), std::string::npos) << m.text;
+
+    fs::create_directories(home / ".config/kelvara");
+    if (root) {
+        ASSERT_EQ(::chown((home / ".config/kelvara").c_str(), 4321, 4321), 0);
+    }
+    p = Programmordner_bestimmen(u);
+    EXPECT_EQ(p.ordner, home / ".config/kelvara");
+    EXPECT_EQ(p.nur_lesen, "");
+    if (!root) return;
+    for (const char* name : {"Kelvara.dat", "Kelvara.dat.sha256"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat((home / ".config/kelvara" / name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_uid, 4321u) << name;
+        EXPECT_EQ(st.st_gid, 4321u) << name;
+    }
 }
 
 // A configuration folder created under a language that is not German gets
