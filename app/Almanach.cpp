@@ -1,5 +1,7 @@
 #include "app/Almanach.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -62,6 +64,9 @@ private:
     std::ostream& o_;
 };
 
+// 0:00 UT of 1 January -32767 (proleptic Gregorian), as a date names it.
+constexpr double ERSTER_AUGENBLICK = -10246840.5;
+
 std::optional<double> zahl(const std::string& s) {
     double w = 0;
     const char* a = s.data();
@@ -84,10 +89,16 @@ bool gueltiges_UTF8(std::string_view s) {
 
 // An argument as an error message may quote it: bytes that are no UTF-8
 // become U+FFFD and control characters "?", so the message stays one
-// readable line.
+// readable line, and a long one is cut after 64 characters with its size.
 std::string lesbar(std::string_view s) {
+    constexpr std::size_t HOECHSTENS = 64;
     std::string o;
-    for (std::size_t i = 0; i < s.size();) {
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < s.size(); ++zeichen) {
+        if (zeichen == HOECHSTENS) {
+            o += "\u2026 (" + std::to_string(s.size()) + " Bytes)";
+            break;
+        }
         const std::size_t n = UTF8_Laenge(s, i);
         const auto u = static_cast<unsigned char>(s[i]);
         if (n == 0) o += "\xEF\xBF\xBD";
@@ -207,9 +218,12 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         if (name == "--datum") {
             const auto jd = iso_datum(w);
             if (!jd) return "--datum: kein Zeitpunkt wie 2026-06-21T12:00:00Z oder 2026-06-21T14:00+02:00: " + lesbar(w);
-            if (*jd < JD_KLEINSTER || *jd > JD_GROESSTER) return "--datum: außerhalb der Zeitpunkte der Uhr: " + lesbar(w);
+            // The clock's first instant, 0:00 of 1 January -32767, is held
+            // 8.64 ms later (JD_KLEINSTER); the date as written is in range.
+            if (*jd < ERSTER_AUGENBLICK || *jd > JD_GROESSTER)
+                return "--datum: außerhalb der Zeitpunkte der Uhr: " + lesbar(w);
             if (o.jd && !o.datum) return "--jd und --datum schließen einander aus";
-            o.jd = jd;
+            o.jd = std::max(*jd, JD_KLEINSTER);
             o.datum = true;
         } else if (name == "--jd" || name == "--laenge" || name == "--breite") {
             const auto z = zahl(w);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -242,7 +243,10 @@ std::optional<long> Zwischendatei_Prozess(std::string_view name, std::string_vie
 
 // A save cut short by a crash or a power cut leaves its temporary file
 // behind. The next save removes those of the same target, and only those
-// whose process has ended: another clock may be saving right now.
+// whose process has ended: another clock may be saving right now. A process
+// this machine cannot see (a clock on another machine sharing the folder, or
+// in another container) may be alive all the same: its file goes only once
+// it is a day old.
 void Reste_entfernen(const std::filesystem::path& ordner, const std::string& ziel) {
     std::error_code fehler;
     for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
@@ -253,7 +257,9 @@ void Reste_entfernen(const std::filesystem::path& ordner, const std::string& zie
         if (laeuft) continue;
         struct stat st {};
         // Only plain files: a link or folder of that name is not ours.
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        constexpr std::time_t TAG = 24 * 60 * 60;
+        if (std::time(nullptr) - st.st_mtime > TAG) ::unlink(it->path().c_str());
     }
 }
 

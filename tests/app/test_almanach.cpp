@@ -179,6 +179,26 @@ TEST_F(AlmanachTest, DatumNachISO8601) {
     }
 }
 
+// The ends of the clock's range by --datum: the first instant as a date
+// names it is taken (and held as the clock holds it), a moment before it or
+// after the last one is refused, with the argument quoted short.
+TEST_F(AlmanachTest, DatumAnDenGrenzen) {
+    ASSERT_EQ(lauf({"--datum", "-032767-01-01T00:00Z", "--jd", "x"}), 2);
+    ASSERT_EQ(lauf({"--datum", "-032767-01-01T00:00Z", "--kalender", "G"}), 0) << fehler_.str();
+    EXPECT_EQ(wert("Julianisches_Datum"), "-10246840,50000");
+    EXPECT_EQ(lauf({"--datum", "-032768-12-31T23:59:59Z"}), 2);
+    ASSERT_EQ(lauf({"--datum", "+32766-12-31T23:59:59Z", "--kalender", "G"}), 0) << fehler_.str();
+    EXPECT_EQ(lauf({"--datum", "+32767-01-01T00:00:00Z"}), 2);
+    EXPECT_NE(fehler_.str().find("außerhalb der Zeitpunkte der Uhr"), std::string::npos) << fehler_.str();
+
+    const std::string lang = "2026-06-21T12:00Z" + std::string(128 * 1024, 'x');
+    EXPECT_EQ(lauf({"--datum", lang}), 2);
+    const std::string meldung = fehler_.str();
+    EXPECT_LT(meldung.size(), 300u) << meldung.substr(0, 300);
+    EXPECT_NE(meldung.find("2026-06-21T12:00Zxxx"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("\u2026 (" + std::to_string(lang.size()) + " Bytes)"), std::string::npos) << meldung;
+}
+
 // The folder it reads, in --help and with --verbose; the version.
 TEST_F(AlmanachTest, ProgrammordnerUndVersion) {
     ASSERT_EQ(lauf({"--help"}), 0);
