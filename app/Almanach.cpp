@@ -1,5 +1,7 @@
 #include "app/Almanach.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -35,8 +37,8 @@ const char* const HILFE =
     "  --jd JD                 Julianisches Datum in UT (Vorgabe: jetzt)\n"
     "  --datum ZEIT            Zeitpunkt nach ISO 8601 statt --jd, gregorianisch, mit Z oder\n"
     "                          Abstand zu UTC: 2026-06-21T12:00:00Z, 2026-06-21T14:00+02:00\n"
-    "  --laenge GRAD           geographische Länge, westlich positiv\n"
-    "  --breite GRAD           geographische Breite, nördlich positiv\n"
+    "  --laenge GRAD           geographische Länge, westlich positiv (-180 bis 180)\n"
+    "  --breite GRAD           geographische Breite, nördlich positiv (-90 bis 90)\n"
     "  --ortsname TEXT         Name des Ortes\n"
     "  --zone N                Zeitzone Nummer N aus Kelvara.dat\n"
     "  --zone-line \"...\"       eine Zeitzone im Format von Kelvara.dat (15 Felder)\n"
@@ -62,6 +64,9 @@ private:
     std::ostream& o_;
 };
 
+// 0:00 UT of 1 January -32767 (proleptic Gregorian), as a date names it.
+constexpr double ERSTER_AUGENBLICK = -10246840.5;
+
 std::optional<double> zahl(const std::string& s) {
     double w = 0;
     const char* a = s.data();
@@ -84,10 +89,16 @@ bool gueltiges_UTF8(std::string_view s) {
 
 // An argument as an error message may quote it: bytes that are no UTF-8
 // become U+FFFD and control characters "?", so the message stays one
-// readable line.
+// readable line, and a long one is cut after 64 characters with its size.
 std::string lesbar(std::string_view s) {
+    constexpr std::size_t HOECHSTENS = 64;
     std::string o;
-    for (std::size_t i = 0; i < s.size();) {
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < s.size(); ++zeichen) {
+        if (zeichen == HOECHSTENS) {
+            o += "\u2026 (" + std::to_string(s.size()) + " Bytes)";
+            break;
+        }
         const std::size_t n = UTF8_Laenge(s, i);
         const auto u = static_cast<unsigned char>(s[i]);
         if (n == 0) o += "\xEF\xBF\xBD";
@@ -207,9 +218,12 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         if (name == "--datum") {
             const auto jd = iso_datum(w);
             if (!jd) return "--datum: kein Zeitpunkt wie 2026-06-21T12:00:00Z oder 2026-06-21T14:00+02:00: " + lesbar(w);
-            if (*jd < JD_KLEINSTER || *jd > JD_GROESSTER) return "--datum: außerhalb der Zeitpunkte der Uhr: " + lesbar(w);
+            // The clock's first instant, 0:00 of 1 January -32767, is held
+            // 8.64 ms later (JD_KLEINSTER); the date as written is in range.
+            if (*jd < ERSTER_AUGENBLICK || *jd > JD_GROESSTER)
+                return "--datum: außerhalb der Zeitpunkte der Uhr: " + lesbar(w);
             if (o.jd && !o.datum) return "--jd und --datum schließen einander aus";
-            o.jd = jd;
+            o.jd = std::max(*jd, JD_KLEINSTER);
             o.datum = true;
         } else if (name == "--jd" || name == "--laenge" || name == "--breite") {
             const auto z = zahl(w);
@@ -219,7 +233,7 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
                 if (*z < JD_KLEINSTER || *z > JD_GROESSTER) return "--jd: außerhalb von -10246840.4999999 bis 13688960.4999885: " + lesbar(w);
                 o.jd = z;
             } else if (name == "--laenge") {
-                if (*z <= -360 || *z >= 360) return "--laenge: außerhalb von -360 bis 360: " + lesbar(w);
+                if (*z < -180 || *z > 180) return "--laenge: außerhalb von -180 bis 180: " + lesbar(w);
                 o.laenge = z;
             } else {
                 if (*z < -90 || *z > 90) return "--breite: außerhalb von -90 bis 90: " + lesbar(w);
@@ -293,6 +307,14 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
         }
         z.Zeitzonen.push_back(zone);
         ort.Zone = std::to_string(z.Zeitzonen.size());
+    }
+    // A stored place outside the globe was reported with the settings file;
+    // values for it would be made up.
+    if (!Koordinaten_nutzbar(ort, g)) {
+        fehler << "kelvara-almanach: Ort " << std::to_string(z.Ortsnummer)
+               << " hat Koordinaten außerhalb der Erde (Länge " << lesbar(ort.Laenge) << ", Breite "
+               << lesbar(ort.Breite) << "); --laenge und --breite geben gültige an\n";
+        return 3;
     }
     if (o.winkel) z.Winkeldarstellung = *o.winkel;
     if (o.phase) z.Mondphasendarstellung = *o.phase;

@@ -6,6 +6,8 @@
 #include "app/Zustand.h"
 #include "places/Ortszeilen.h"
 
+#include <string>
+
 namespace kel {
 
 struct Anwendung {
@@ -22,6 +24,8 @@ struct Anwendung {
     // A missing settings file is reported; not in the clock's own
     // configuration folder, where it is missing until the first save.
     bool fehlende_einstellungen_melden = true;
+    // Why saving is refused ("" = allowed): the program folder is only read.
+    std::string nur_lesen;
     Fenster fenster;
 };
 

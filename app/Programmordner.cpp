@@ -6,6 +6,9 @@
 #include <optional>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/Bauangaben.h"
 #include "files/Pruefsumme.h"
 #include "files/Textdatei.h"
@@ -65,23 +68,28 @@ Wahl waehlen(const Programmumgebung& u) {
     return w;
 }
 
-// The checksum line in sha256sum's format, and the checksum read back from
-// such a file ("" when there is none).
-std::string pruefsummenzeile(const std::string& bytes) {
-    return SHA256_hex(bytes) + "  " + ZEITZONENDATEI + "\n";
-}
-std::string gemerkte_pruefsumme(const fs::path& datei) {
-    const auto s = bytes_lesen(datei);
-    return s && s->size() >= 64 ? s->substr(0, 64) : std::string();
-}
-
 // The copy of the installed zone file in `ordner`: created when missing,
 // refreshed when it is an unedited older copy. "" when the folder holds a
 // zone file afterwards, else what failed.
+//
+// The checksum file is the program's own. Anything else of its name (a link,
+// a FIFO, a folder, a file of another size) is the user's arrangement: it is
+// neither read nor written, and the copy is left as it stands.
 std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert, std::vector<std::string>& hinweise) {
     const fs::path ziel = ordner / ZEITZONENDATEI;
     const fs::path merker = ordner / PRUEFSUMME;
     const auto vorlage = bytes_lesen(installiert / ZEITZONENDATEI);
+    const Pruefsummendatei gemerkt = Pruefsummendatei_lesen(merker, ZEITZONENDATEI);
+    const bool fremd = gemerkt.art == Pruefsummendatei::Art::fremd;
+    const auto fremd_melden = [&] {
+        hinweise.push_back(merker.string() + " ist " + gemerkt.grund +
+                           "; sie bleibt unberührt, und die Zeitzonendatei wird nicht erneuert");
+    };
+    // Writes the checksum of `bytes` unless the name is taken by something
+    // else; never through a link.
+    const auto merken = [&](const std::string& bytes) {
+        if (!fremd) Datei_ersetzen_ohne_Verweis(merker, Pruefsummenzeile(bytes, ZEITZONENDATEI));
+    };
     std::error_code f;
     const bool vorhanden = fs::exists(fs::symlink_status(ziel, f));
     std::string grund;
@@ -89,7 +97,8 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
         if (!vorlage) return (installiert / ZEITZONENDATEI).string() + ": nicht lesbar";
         if (!Datei_ersetzen(ziel, *vorlage, &grund)) return ziel.string() + ": " + grund;
         // Without the checksum the copy only misses later updates.
-        Datei_ersetzen(merker, pruefsummenzeile(*vorlage));
+        if (fremd) fremd_melden();
+        merken(*vorlage);
         return "";
     }
     // A link is the user's own arrangement; anything else must be a file.
@@ -98,12 +107,15 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
     if (!vorlage) return "";
     const auto kopie = bytes_lesen(ziel);
     if (!kopie) return "";
-    if (*kopie == *vorlage) {
-        if (gemerkte_pruefsumme(merker) != SHA256_hex(*vorlage)) Datei_ersetzen(merker, pruefsummenzeile(*vorlage));
+    if (fremd) {
+        fremd_melden();
         return "";
     }
-    const std::string gemerkt = gemerkte_pruefsumme(merker);
-    if (gemerkt.empty() || gemerkt != SHA256_hex(*kopie)) {
+    if (*kopie == *vorlage) {
+        if (gemerkt.summe != SHA256_hex(*vorlage)) merken(*vorlage);
+        return "";
+    }
+    if (gemerkt.summe.empty() || gemerkt.summe != SHA256_hex(*kopie)) {
         hinweise.push_back(ziel.string() + ": eigene Fassung bleibt; die mitgelieferten Zeitzonen (" +
                            (installiert / ZEITZONENDATEI).string() + ") werden nicht übernommen");
         return "";
@@ -112,17 +124,40 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
         hinweise.push_back(ziel.string() + ": nicht erneuert (" + grund + "); die bisherige Fassung bleibt");
         return "";
     }
-    Datei_ersetzen(merker, pruefsummenzeile(*vorlage));
+    merken(*vorlage);
     return "";
+}
+
+// The owner of what stands at `p` (a link not followed); none when nothing does.
+std::optional<unsigned> besitzer(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return std::nullopt;
+    return static_cast<unsigned>(st.st_uid);
 }
 
 bool deutsch(const std::string& sprache) { return sprache.rfind("de", 0) == 0; }
 
 } // namespace
 
+bool Nur_lesen_als_root(unsigned benutzer, std::optional<unsigned> ordner_besitzer,
+                        std::optional<unsigned> home_besitzer) {
+    if (benutzer != 0 || ordner_besitzer) return false;
+    return home_besitzer && *home_besitzer != benutzer;
+}
+
 Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
     Wahl w = waehlen(u);
     if (w.konfiguration.empty()) return w.p;
+
+    // The home: $HOME, else the nearest folder above the configuration folder.
+    fs::path home = u.home.empty() ? w.konfiguration.parent_path() : fs::path(u.home);
+    while (!besitzer(home) && home.has_relative_path()) home = home.parent_path();
+    if (Nur_lesen_als_root(u.benutzer, besitzer(w.konfiguration), besitzer(home))) {
+        Programmordner p = Programmordner_finden(u);
+        p.nur_lesen = "als root gestartet; " + w.konfiguration.string() +
+                      " wäre neu anzulegen und gehörte dann root, nicht dem Besitzer von " + home.string();
+        return p;
+    }
 
     std::error_code f;
     const bool neu = !fs::exists(w.konfiguration, f);
@@ -143,6 +178,11 @@ Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
 }
 
 Ordnermeldung Programmordner_Meldung(const Programmordner& p) {
+    if (!p.nur_lesen.empty())
+        return {"Einstellungen werden nicht gespeichert",
+                "Die Uhr legt keinen Konfigurationsordner an (" + p.nur_lesen + "). Sie liest ihre Dateien aus " +
+                    p.ordner.string() + " und speichert nichts. Starten Sie sie als der Benutzer, dem der Ordner "
+                    "gehören soll."};
     if (p.fehler.empty()) return {};
     return {"Konfigurationsordner nicht eingerichtet",
             "Der Konfigurationsordner für Kelvara ließ sich nicht einrichten (" + p.fehler +
@@ -166,6 +206,7 @@ Programmumgebung Programmumgebung_lesen() {
     if (f) u.programmdatei.clear();
     if (const char* x = std::getenv("XDG_CONFIG_HOME")) u.xdg_config_home = x;
     if (const char* h = std::getenv("HOME")) u.home = h;
+    u.benutzer = static_cast<unsigned>(::geteuid());
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* s = std::getenv(name); s && *s) {
             u.sprache = s;

@@ -20,13 +20,17 @@
 // sha256sum's format). A copy that still has that checksum is an unedited
 // shipped file and is replaced, atomically, when the installed file differs;
 // a copy the user edited, or one without a checksum from before this rule,
-// is kept, and a note says so. A folder created at this start under a
+// is kept, and a note says so. The checksum file is read only when it is a
+// plain file of a checksum line's size, and replaced, never written through
+// a link; anything else of that name (a link, a FIFO, a folder, a large
+// file) is the user's arrangement: it stays, the copy stays, a note says so. A folder created at this start under a
 // language that is not German gets the shipped English captions
 // (Kelvara.en.txt) as its Kelvara.txt.
 //
 // An installed clock started from a desktop menu has no meaningful working
 // directory and may not write beside its binary; case 3 is for it.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,7 @@ struct Programmumgebung {
     std::string xdg_config_home;          // "" when unset
     std::string home;                     // "" when unset
     std::string sprache;                  // LC_ALL, else LC_MESSAGES, else LANG; "" when unset
+    unsigned benutzer = 1;                // effective user id; 0 is root
 };
 
 struct Programmordner {
@@ -52,14 +57,29 @@ struct Programmordner {
     // One line each for standard error: an edited zone file kept, a refresh
     // that failed (the old file stays).
     std::vector<std::string> hinweise;
+    // Why nothing may be written ("" = saving allowed): root started the
+    // clock for a configuration folder it would have to create in another
+    // user's home. The files are then only read.
+    std::string nur_lesen;
 };
+
+// Root (effective user 0) started with another user's HOME, as sudo -E does:
+// a configuration folder created now would belong to root, and the user
+// could neither save into it nor delete it. So when root would have to
+// create the folder in a home that belongs to someone else, the clock
+// creates nothing and only reads. An existing folder is used; what the
+// program writes into it goes to the folder's owner (Datei_ersetzen).
+// `ordner_besitzer`: owner of the configuration folder, none when missing;
+// `home_besitzer`: owner of the home it lies in, none when unknown.
+bool Nur_lesen_als_root(unsigned benutzer, std::optional<unsigned> ordner_besitzer,
+                        std::optional<unsigned> home_besitzer);
 
 // The clock's choice; sets up the configuration folder in case 3.
 Programmordner Programmordner_bestimmen(const Programmumgebung& umgebung);
 
 // The message when the configuration folder could not be made ready: why,
-// and which folder the clock reads and writes instead. Empty title and text
-// when nothing failed.
+// and which folder the clock reads and writes instead; or, read-only, why
+// nothing is saved. Empty title and text when nothing failed.
 struct Ordnermeldung {
     std::string titel, text;
 };

@@ -50,8 +50,10 @@ namespace {
 
 bool dezimal(const Anwendungszustand& z) { return z.Winkeldarstellung == ansicht::DEZIMAL; }
 
-double Ortslaenge(const Anwendungszustand& z) { return Gebietszahl_Wert(z.Ort(z.Ortsnummer).Laenge, z.gebiet); }
-double Ortsbreite(const Anwendungszustand& z) { return Gebietszahl_Wert(z.Ort(z.Ortsnummer).Breite, z.gebiet); }
+// A place whose stored coordinates lie outside the globe is computed at 0, 0
+// until the user corrects it; its message said so at start.
+double Ortslaenge(const Anwendungszustand& z) { return Nutzbare_Laenge(z.Ort(z.Ortsnummer), z.gebiet); }
+double Ortsbreite(const Anwendungszustand& z) { return Nutzbare_Breite(z.Ort(z.Ortsnummer), z.gebiet); }
 
 std::string winkel(double w, int stellen, const Anwendungszustand& z) {
     return Winkel_Text(w, stellen, "Winkel", dezimal(z), z.gebiet);

@@ -25,6 +25,11 @@ const char* const FEHLERHAFT =
     "diese Datei, bevor Sie einen Neustart des Programms durchführen. Kann der Fehler nicht beseitigt werden, "
     "so löschen Sie diese Datei und starten danach das Programm mit seinen Standardwerten.";
 
+const char* const AUSSERHALB =
+    "Die Koordinaten eines Ortes liegen außerhalb von -180 bis 180 Grad Länge oder -90 bis 90 Grad Breite. Der "
+    "Ort bleibt erhalten und kann im Ortsdialog berichtigt werden; bis dahin rechnet die Uhr für ihn mit Länge 0 "
+    "und Breite 0.";
+
 // Key up to and including the first "=", value after it; no "=" gives an empty key.
 void teilen(const std::string& zeile, std::string& schl, std::string& wert) {
     const auto p = zeile.find('=');
@@ -184,7 +189,10 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
     Fensterposition& p = neu.position;
     p = Fensterposition{};
     std::string schl, wert;
-    for (const std::string& zeile : *zeilen) {
+    // Places whose coordinates lie outside the globe, with their lines.
+    std::string ausserhalb;
+    for (std::size_t zeilennummer = 1; zeilennummer <= zeilen->size(); ++zeilennummer) {
+        const std::string& zeile = (*zeilen)[zeilennummer - 1];
         teilen(zeile, schl, wert);
         bool ok = true;
         if (schl == schluessel::POSITION_LINKS) {
@@ -209,7 +217,10 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
             for (int i = 1; i <= 10 && !gefunden; ++i) {
                 if (schl == std::string(schluessel::ORT) + std::to_string(i) + "=") {
                     gefunden = true;
+                    const Ortsdaten& ort = neu.Ortsliste[static_cast<std::size_t>(i - 1)];
                     ok = Ort_zerlegen(wert, neu.Ortsliste[static_cast<std::size_t>(i - 1)], zonenanzahl, g);
+                    if (ok && !ort.Name.empty() && !Koordinaten_nutzbar(ort, g))
+                        ausserhalb += "Zeile " + std::to_string(zeilennummer) + ": " + zeile + "\n";
                 }
             }
             for (int j = 1; j <= 9 && !gefunden; ++j) {
@@ -226,6 +237,10 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
     }
     p.gelesen = true;
     d = std::move(neu);
+    // The place stays, for the user to correct in the places dialog; the
+    // clock does not compute with its coordinates meanwhile.
+    if (!ausserhalb.empty())
+        meldungen.zeigen(TITEL, std::string(AUSSERHALB) + "\n\n" + ausserhalb.substr(0, ausserhalb.size() - 1));
     return true;
 }
 

@@ -81,6 +81,9 @@ Speicherergebnis Einstellungen_schreiben(const std::filesystem::path& ordner, co
 // zone table of `zonenanzahl` zones; coordinates become text in locale `g`.
 // A missing file or a fault while reading is reported through `meldungen`;
 // after a fault `d` is left as it was. Returns whether the file was applied.
+// A named place whose coordinates lie outside -180..180 / -90..90 is kept as
+// read (for the user to correct) and named with its line in one message;
+// the file is applied all the same.
 bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten& d, std::size_t zonenanzahl,
                          const Gebietsschema& g, Meldungen& meldungen);
 

@@ -1,7 +1,13 @@
 #include "files/Pruefsumme.h"
 
 #include <array>
+#include <cerrno>
+#include <system_error>
 #include <cstdint>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kel {
 
@@ -71,6 +77,77 @@ std::string SHA256_hex(std::string_view bytes) {
     for (const std::uint32_t x : h)
         for (int s = 28; s >= 0; s -= 4) o += hex[(x >> s) & 0xF];
     return o;
+}
+
+std::string Pruefsummenzeile(std::string_view bytes, std::string_view name) {
+    return SHA256_hex(bytes) + "  " + std::string(name) + "\n";
+}
+
+namespace {
+
+// The longest line: the checksum, two marks, the name and CR LF.
+std::size_t hoechstens(std::string_view name) { return 64 + 2 + name.size() + 2; }
+std::size_t mindestens(std::string_view name) { return 64 + 2 + name.size(); }
+
+} // namespace
+
+std::optional<std::string> Pruefsummenzeile_lesen(std::string_view text, std::string_view name) {
+    if (text.ends_with("\r\n")) text.remove_suffix(2);
+    else if (text.ends_with('\n')) text.remove_suffix(1);
+    if (text.size() != mindestens(name) || text[64] != ' ' || (text[65] != ' ' && text[65] != '*') ||
+        text.substr(66) != name)
+        return std::nullopt;
+    std::string summe(text.substr(0, 64));
+    for (char& c : summe) {
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+        else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    }
+    return summe;
+}
+
+Pruefsummendatei Pruefsummendatei_lesen(const std::filesystem::path& datei, std::string_view name) {
+    using Art = Pruefsummendatei::Art;
+    const auto fremd = [](std::string grund) { return Pruefsummendatei{Art::fremd, "", std::move(grund)}; };
+    const auto art_von = [&](const struct stat& st) -> std::optional<Pruefsummendatei> {
+        if (S_ISLNK(st.st_mode)) return fremd("ein symbolischer Verweis");
+        if (S_ISDIR(st.st_mode)) return fremd("ein Ordner");
+        if (S_ISFIFO(st.st_mode)) return fremd("eine benannte Pipe");
+        if (!S_ISREG(st.st_mode)) return fremd("keine gewöhnliche Datei");
+        const auto groesse = static_cast<std::uintmax_t>(st.st_size);
+        if (groesse > hoechstens(name) || groesse < mindestens(name))
+            return fremd("eine Datei von " + std::to_string(groesse) + " Bytes, keine Prüfsummenzeile");
+        return std::nullopt;
+    };
+
+    struct stat st {};
+    if (::lstat(datei.c_str(), &st) != 0)
+        return errno == ENOENT ? Pruefsummendatei{} : fremd("nicht lesbar (" + std::generic_category().message(errno) + ")");
+    if (auto f = art_von(st)) return *f;
+    // The name may have changed since: the open neither follows a link nor
+    // waits for a writer, and what it opened is looked at again.
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fremd("nicht lesbar (" + std::generic_category().message(errno) + ")");
+    struct stat offen {};
+    std::optional<Pruefsummendatei> f;
+    if (::fstat(fd, &offen) != 0) f = fremd("nicht lesbar (" + std::generic_category().message(errno) + ")");
+    else f = art_von(offen);
+    std::string text;
+    if (!f) {
+        text.resize(hoechstens(name) + 1);
+        std::size_t gelesen = 0;
+        while (gelesen < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + gelesen, text.size() - gelesen);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            gelesen += static_cast<std::size_t>(n);
+        }
+        text.resize(gelesen);
+        // It grew while being read.
+        if (gelesen > hoechstens(name)) f = fremd("eine wachsende Datei, keine Prüfsummenzeile");
+    }
+    ::close(fd);
+    if (f) return *f;
+    return {Art::Datei, Pruefsummenzeile_lesen(text, name).value_or(""), ""};
 }
 
 } // namespace kel

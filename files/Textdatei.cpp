@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -162,7 +163,10 @@ std::optional<long> Zwischendatei_Prozess(std::string_view name, std::string_vie
 
 // A save cut short by a crash or a power cut leaves its temporary file
 // behind. The next save removes those of the same target, and only those
-// whose process has ended: another clock may be saving right now.
+// whose process has ended: another clock may be saving right now. A process
+// this machine cannot see (a clock on another machine sharing the folder, or
+// in another container) may be alive all the same: its file goes only once
+// it is a day old.
 void Reste_entfernen(const std::filesystem::path& ordner, const std::string& ziel) {
     std::error_code fehler;
     for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
@@ -173,19 +177,20 @@ void Reste_entfernen(const std::filesystem::path& ordner, const std::string& zie
         if (laeuft) continue;
         struct stat st {};
         // Only plain files: a link or folder of that name is not ours.
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        constexpr std::time_t TAG = 24 * 60 * 60;
+        if (std::time(nullptr) - st.st_mtime > TAG) ::unlink(it->path().c_str());
     }
 }
 
-} // namespace
-
-bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund) {
+bool ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund, bool verweis_folgen) {
     std::filesystem::path ziel = datei;
-    if (!Ziel_aufloesen(ziel, grund)) return false;
+    if (verweis_folgen && !Ziel_aufloesen(ziel, grund)) return false;
 
     struct stat alt {};
-    const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+    const bool vorhanden = ::lstat(ziel.c_str(), &alt) == 0;
     if (vorhanden) {
+        if (S_ISLNK(alt.st_mode)) return scheitern(grund, "sie ist ein symbolischer Verweis");
         if (S_ISDIR(alt.st_mode)) return scheitern(grund, Fehlertext(EISDIR));
         if (!S_ISREG(alt.st_mode)) return scheitern(grund, "sie ist keine gewöhnliche Datei");
         // Read-only is a decision of the user: kept even where the system
@@ -219,6 +224,12 @@ bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, 
         // The new file keeps the old one's permissions and, where allowed, its owner.
         (void)::fchmod(fd, alt.st_mode & 07777);
         if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) { /* only root may give a file away */ }
+    } else if (::geteuid() == 0) {
+        // Root writing into a user's folder: the file is the folder owner's,
+        // or the user could neither replace nor delete it later.
+        struct stat o {};
+        if (::stat(ordner.c_str(), &o) == 0 && o.st_uid != 0 && ::fchown(fd, o.st_uid, o.st_gid) != 0)
+            return aufgeben(errno);
     }
     if (!alles_schreiben(fd, bytes)) return aufgeben(errno);
     if (::fsync(fd) != 0) return aufgeben(errno);
@@ -238,6 +249,16 @@ bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, 
                   << " konnte nicht auf die Platte gebracht werden (" << Fehlertext(fehler)
                   << "); nach einem Stromausfall kann die alte Fassung zurück sein.\n";
     return true;
+}
+
+} // namespace
+
+bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund) {
+    return ersetzen(datei, bytes, grund, true);
+}
+
+bool Datei_ersetzen_ohne_Verweis(const std::filesystem::path& datei, std::string_view bytes, std::string* grund) {
+    return ersetzen(datei, bytes, grund, false);
 }
 
 bool Zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen, std::string* grund) {

@@ -13,7 +13,8 @@
 // temporary file in the target's folder, which is flushed to disk and then
 // renamed over the old file. A symbolic link is followed and its target
 // replaced. On any failure the old file stays as it was and the temporary
-// file is removed.
+// file is removed. A replaced file keeps its owner and permissions; a new
+// file written by root belongs to the owner of its folder.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,5 +38,12 @@ bool Zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std:
 // folder or another non-regular file, or a file without any write
 // permission, is refused (the latter also for a user who could override it).
 bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund = nullptr);
+
+// The same for a file the program alone keeps: the name itself is replaced
+// and a link is never followed. A link, a folder or any other non-regular
+// file of that name is refused and left as it is; one that appears while the
+// file is written is replaced by the rename, its target untouched.
+bool Datei_ersetzen_ohne_Verweis(const std::filesystem::path& datei, std::string_view bytes,
+                                 std::string* grund = nullptr);
 
 } // namespace kel

@@ -1,8 +1,9 @@
 // The settings file Kelvara.ini: read at start-up as the clock reads it, one
 // tick run over what it set (a computation fault is the clock's own business,
 // anything else is not), the stored instants read back one by one, and the
-// writer's promise: what it writes, its own reader takes, and writing that
-// again gives the same bytes.
+// writer's promise: what it writes, its own reader takes (a place outside
+// the globe named again, as it was on reading), and writing that again gives
+// the same bytes.
 #include <cmath>
 
 #include "app/Start.h"
@@ -56,7 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string bytes = fuzz::Datei_lesen(ablage / EINSTELLUNGSDATEI);
     Einstellungsdaten zurueck = d;
     Meldungssammler still;
-    fuzz::pruefen(Einstellungen_lesen(ablage, zurueck, z.Zeitzonen.size(), g, still) && still.liste.empty(),
+    // The one message the written file may bring back: a place outside the
+    // globe, kept for correcting, that the input held already.
+    const auto ausserhalb = [](const Meldungssammler& m) {
+        for (const auto& [titel, text] : m.liste)
+            if (text.find("außerhalb von -180 bis 180 Grad Länge") != std::string::npos) return true;
+        return false;
+    };
+    const bool gelesen = Einstellungen_lesen(ablage, zurueck, z.Zeitzonen.size(), g, still);
+    fuzz::pruefen(gelesen && (still.liste.empty() || (still.liste.size() == 1 && ausserhalb(still) && ausserhalb(meldungen))),
                   "eigene Datei abgelehnt");
     fuzz::pruefen(zurueck.Ortsnummer == d.Ortsnummer, "Ortsnummer nicht wiedergelesen");
     fuzz::pruefen(Einstellungen_schreiben(ablage, zurueck, g).ok, "zweites Schreiben gescheitert");

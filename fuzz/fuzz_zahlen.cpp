@@ -1,7 +1,7 @@
 // The readers of numbers and angles in text, and the writers they pair with:
 // Zahlwert (data files), Gebietszahl_Wert (the locale's reading),
-// Ganzzahlfeld (whole-number fields), Winkel_Wert and Winkel_lesen (angle
-// text), and the text patterns with the input itself as the pattern. Every
+// Ganzzahlfeld (whole-number fields), Winkel_Wert and Koordinate_lesen
+// (angle text), and the text patterns with the input itself as the pattern. Every
 // value read is finite, and what a writer writes reads back the same.
 #include <cmath>
 #include <string>
@@ -42,12 +42,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         Ganzzahlfeld(std::string(text), g, ganz);
 
         const bool punkt = g.dezimalpunkt();
-        const double winkel = Winkel_lesen(text, punkt, g);
-        fuzz::pruefen(std::isfinite(winkel) && winkel > -360 && winkel < 360, "Winkel_lesen ausserhalb (-360, 360)");
-        const std::string k = Koordinate_Text(winkel, g);
-        const double zurueck = Winkel_lesen(k, punkt, g);
-        fuzz::pruefen(std::fabs(zurueck - winkel) <= 1e-12 * std::fmax(1.0, std::fabs(winkel)),
-                      "Koordinate liest sich anders");
+        // The places dialog's reading: a value in range that reads back the
+        // same from the text the place list keeps, or a refusal with a reason.
+        for (const Koordinate art : {Koordinate::Laenge, Koordinate::Breite}) {
+            const Koordinatenwert w = Koordinate_lesen(text, art);
+            if (!w.grad) {
+                fuzz::pruefen(!w.grund.empty(), "Koordinate ohne Grund abgelehnt");
+                continue;
+            }
+            fuzz::pruefen(Koordinate_im_Bereich(*w.grad, art), "Koordinate ausserhalb ihres Bereichs");
+            const std::string k = Koordinate_Text(*w.grad, g);
+            const Koordinatenwert zurueck = Koordinate_lesen(k, art);
+            fuzz::pruefen(zurueck.grad && std::fabs(*zurueck.grad - *w.grad) <= 1e-12 * std::fmax(1.0, std::fabs(*w.grad)),
+                          "Koordinate liest sich anders");
+            Ortsdaten o{.Name = "x", .Breite = art == Koordinate::Breite ? k : "0", .Laenge = art == Koordinate::Laenge ? k : "0", .Zone = "1"};
+            fuzz::pruefen(Koordinaten_nutzbar(o, g), "gelesene Koordinate nicht nutzbar");
+        }
         for (int nummer = 1; nummer <= 4; ++nummer)
             fuzz::pruefen(std::isfinite(Winkel_Wert(text, nummer, nummer * 3 - 2, punkt)), "Winkel_Wert nicht endlich");
 

@@ -1,6 +1,7 @@
 #include "places/Ortstabelle.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "text/Ganzzahl.h"
 #include "text/Winkel.h"
@@ -111,11 +112,15 @@ void Ortstabelle::fuellen(int i) {
     name_setzen(i, o.Name);
     Ortslaenge_Change(i, o.Laenge);
     Ortsbreite_Change(i, o.Breite);
+    Zone_setzen(i, gespeicherte_Zone(o));
+}
+
+long Ortstabelle::gespeicherte_Zone(const Ortsdaten& o) const {
     bool ok = false;
     const double zone = std::nearbyint(Gebietszahl_Wert(o.Zone, b_.gebiet, &ok));
     // A number the zone table does not have stands for the first zone.
     const bool gueltig = ok && zone >= 1 && zone <= static_cast<double>(b_.zonen.size());
-    Zone_setzen(i, gueltig ? Ganzzahl<long>(zone, 1L) : 1);
+    return gueltig ? Ganzzahl<long>(zone, 1L) : 1;
 }
 
 void Ortstabelle::Zeilen_auswerten() {
@@ -154,14 +159,38 @@ void Ortstabelle::Command1_Click() {
     Uebernehmen_Click();
 }
 
+std::optional<std::string> Ortstabelle::Abweisung(int i) const {
+    if (Name(i).empty()) return std::nullopt;
+    for (const auto& [art, text, spalte] : {std::tuple{Koordinate::Laenge, &Laenge(i), "Länge"},
+                                            std::tuple{Koordinate::Breite, &Breite(i), "Breite"}}) {
+        const Koordinatenwert w = Koordinate_lesen(*text, art);
+        if (!w.grad) return "Ort " + std::to_string(i) + ", " + spalte + " \u201E" + *text + "\u201C: " + w.grund + ".";
+    }
+    return std::nullopt;
+}
+
+std::string Ortstabelle::Koordinatenhinweis() const {
+    for (int i = 1; i <= 10; ++i)
+        if (const auto a = Abweisung(i)) return *a + " So wird der Ort nicht übernommen.";
+    return {};
+}
+
 void Ortstabelle::Uebernehmen_Click() {
     const Gebietsschema& g = b_.gebiet;
-    const bool punkt = g.dezimalpunkt();
+    bool abgewiesen = false;
     for (int i = 1; i <= 10; ++i) {
         Ortsdaten& ort = b_.orte.at(index(i));
+        // A row whose coordinate is refused is not applied: the place keeps
+        // what it had, the row what the user typed, for correcting.
+        if (Abweisung(i)) {
+            abgewiesen = abgewiesen || Name(i) != ort.Name || Laenge(i) != ort.Laenge || Breite(i) != ort.Breite ||
+                         Zone(i) != gespeicherte_Zone(ort);
+            if (ortswahl_ == i && ort.Name.empty()) ortswahl_ = b_.ortsnummer;
+            continue;
+        }
         ort.Name = Name(i);
-        ort.Laenge = Koordinate_Text(Winkel_lesen(Laenge(i), punkt, g), g);
-        ort.Breite = Koordinate_Text(Winkel_lesen(Breite(i), punkt, g), g);
+        ort.Laenge = Koordinate_Text(Koordinate_lesen(Laenge(i), Koordinate::Laenge).grad.value_or(0), g);
+        ort.Breite = Koordinate_Text(Koordinate_lesen(Breite(i), Koordinate::Breite).grad.value_or(0), g);
         // The zone number is stored before an emptied row goes back to zone 1.
         ort.Zone = std::to_string(Zone(i));
         if (!Name(i).empty()) {
@@ -196,7 +225,7 @@ void Ortstabelle::Uebernehmen_Click() {
         seite_.at(index(i)) = o.Name.empty() ? std::string() : kel::Laengenseite(Gebietszahl_Wert(o.Laenge, g));
     }
     hinweis_ = false;
-    geaendert_ = false;
+    geaendert_ = abgewiesen;
     b_.neuberechnung = true;
     u_.uebernommen();
 }

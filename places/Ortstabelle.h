@@ -8,6 +8,7 @@
 // the clock reads the chosen row's offset; the table sets the rows' zone
 // numbers there and has them evaluated.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,10 @@ public:
     void Command1_Click();
     // Applies the rows to the place list. An emptied row goes back to zone 1;
     // when it was the chosen one, the choice moves to the first named row,
-    // and with no named row left the built-in place takes row 1.
+    // and with no named row left the built-in place takes row 1. A named row
+    // whose coordinate is refused (Koordinate_lesen) is not applied: its
+    // place stays as it was, its texts stay for correcting, and the edits
+    // stay pending while they differ from the place.
     void Uebernehmen_Click();
     // ok: the edits are left as they are.
     void ok_Click();
@@ -114,10 +118,17 @@ public:
     // Edits are pending: apply and reset possible, ok not.
     bool geaendert() const { return geaendert_; }
     bool Hinweis() const { return hinweis_; }
+    // Why row i's coordinates are refused ("Ort 3, Breite „1,2,3“: ..."), or
+    // nothing; an unnamed row is never refused.
+    std::optional<std::string> Abweisung(int i) const;
+    // The first refused row's reason for the dialog's hint; "" when none.
+    std::string Koordinatenhinweis() const;
 
 private:
     static std::size_t index(int i) { return static_cast<std::size_t>(i - 1); }
     void fuellen(int i);
+    // The zone number a place's stored zone text stands for.
+    long gespeicherte_Zone(const Ortsdaten& o) const;
     void zeile_anzeigen(int i);
     void name_setzen(int i, const std::string& text);
     void aendern() { geaendert_ = true; }

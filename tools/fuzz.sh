@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-60}
 jobs=${FUZZ_JOBS:-1}
-harnesse=(fuzz_almanach fuzz_beschriftungen fuzz_einstellungen fuzz_zahlen fuzz_zeitzonendatei)
+harnesse=(fuzz_almanach fuzz_beschriftungen fuzz_einstellungen fuzz_pruefsumme fuzz_zahlen fuzz_zeitzonendatei)
 
 for p in clang++ ; do
   command -v "$p" >/dev/null || { echo "fuzz.sh: $p fehlt (tools/einrichten.sh tests installiert es)" >&2; exit 1; }

@@ -39,6 +39,7 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
     // so until then its absence is no fault. A folder the user keeps for the
     // clock (the working directory) still reports a missing file.
     anwendung.fehlende_einstellungen_melden = !ordner.konfigurationsordner;
+    anwendung.nur_lesen = ordner.nur_lesen;
     anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
     info_ = std::make_unique<Infodialog>(anzeige_.get());
     hilfe_ = std::make_unique<Hilfeansicht>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_);
@@ -89,6 +90,10 @@ QList<QWidget*> Programm::fenster() const {
 void Programm::starten() { anzeige_->Form_Load(); }
 
 bool Programm::speichern() {
+    if (!anwendung.nur_lesen.empty()) {
+        meldungen_->zeigen(Schreibfehler_Titel(), Schreibfehler_Text({.ok = false, .grund = anwendung.nur_lesen}));
+        return false;
+    }
     Einstellungsdaten d = Einstellungen_aus(anwendung.zustand);
     d.position = anzeige_->Position_zum_Speichern();
     const Speicherergebnis e = Einstellungen_schreiben(anwendung.zustand.Programmordner, d, anwendung.zustand.gebiet,

@@ -288,6 +288,13 @@ void Orte::aufbauen() {
     hinweis_->setSizePolicy(platz);
     hinweis_->hide();
     gitter->addWidget(hinweis_, 12, 0, 1, 8);
+    // Why a typed coordinate is refused; empty and hidden while none is.
+    koordinatenhinweis_ = new QLabel(this);
+    koordinatenhinweis_->setObjectName("Koordinatenhinweis");
+    koordinatenhinweis_->setWordWrap(true);
+    koordinatenhinweis_->setSizePolicy(platz);
+    koordinatenhinweis_->hide();
+    gitter->addWidget(koordinatenhinweis_, 13, 0, 1, 8);
 
     auto knopf = [this](const char* name, const char* text) {
         auto* k = new QPushButton(QString::fromUtf8(text), this);
@@ -427,6 +434,9 @@ void Orte::anzeigen() {
         if (m_.Ortswahl() == i && !Option1(i)->isChecked()) Option1(i)->setChecked(true);
     }
     if (hinweis_->isVisibleTo(this) != m_.Hinweis()) hinweis_->setVisible(m_.Hinweis());
+    const QString abweisung = q(m_.Koordinatenhinweis());
+    text_setzen(koordinatenhinweis_, abweisung);
+    if (koordinatenhinweis_->isVisibleTo(this) == abweisung.isEmpty()) koordinatenhinweis_->setVisible(!abweisung.isEmpty());
     uebernehmen_->setEnabled(m_.geaendert());
     ruecksetzen_->setEnabled(m_.geaendert());
     ok_->setEnabled(!m_.geaendert());
@@ -636,6 +646,7 @@ void Orte::Vorlesenamen_setzen() {
     QPalette p = hinweis_->palette();
     p.setColor(QPalette::WindowText, QColor(rot.r, rot.g, rot.b));
     hinweis_->setPalette(p);
+    koordinatenhinweis_->setPalette(p);
 }
 
 } // namespace kel

@@ -69,6 +69,8 @@ public:
     QLabel* Winterdatum(int i) const { return zeile(i).winter; }
     QLabel* Zeitzonenanzahl() const { return zeitzonenanzahl_; }
     QLabel* Hinweis() const { return hinweis_; }
+    // Why a typed coordinate is refused; hidden while none is.
+    QLabel* Koordinatenhinweis() const { return koordinatenhinweis_; }
     QPushButton* Knopf_Winkeldarstellung() const { return command1_; }
     QPushButton* Knopf_Hilfe() const { return hilfe_; }
     QPushButton* Knopf_Uebernehmen() const { return uebernehmen_; }
@@ -135,6 +137,7 @@ private:
     QButtonGroup* auswahl_ = nullptr;
     QLabel* zeitzonenanzahl_ = nullptr;
     QLabel* hinweis_ = nullptr;
+    QLabel* koordinatenhinweis_ = nullptr;
     QVBoxLayout* aussen_ = nullptr;
     QGridLayout* gitter_ = nullptr;
     QScrollArea* rollbereich_ = nullptr; // only once the rows did not fit

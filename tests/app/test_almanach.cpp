@@ -144,6 +144,20 @@ TEST_F(AlmanachTest, DateifehlerGehenNachStderrUndDieStandardwerteBleiben) {
     EXPECT_EQ(wert("Frame(13)"), "UTC");
 }
 
+// The almanac computes nothing for a stored place outside the globe, as it
+// refuses such a place on its command line; given valid coordinates it does.
+TEST_F(AlmanachTest, GespeicherterOrtAusserhalbDerErde) {
+    tmp_.schreiben("Kelvara.ini", "Ortsauswahl=1\r\nOrt1=Test; 0; 200;1\r\n");
+    EXPECT_EQ(lauf({"--jd", "2453502"}), 3);
+    EXPECT_EQ(aus_.str(), "");
+    EXPECT_NE(fehler_.str().find("Zeile 2: Ort1=Test; 0; 200;1"), std::string::npos) << fehler_.str();
+    EXPECT_NE(fehler_.str().find("kelvara-almanach: Ort 1 hat Koordinaten außerhalb der Erde"), std::string::npos)
+        << fehler_.str();
+    EXPECT_EQ(lauf({"--jd", "2453502", "--breite", "20"}), 0) << fehler_.str();
+    EXPECT_EQ(lauf({"--jd", "2453502", "--breite", "200"}), 2);
+    EXPECT_EQ(lauf({"--jd", "2453502", "--laenge", "180.5", "--breite", "20"}), 2);
+}
+
 // --datum gives the same instant as the --jd it stands for.
 TEST_F(AlmanachTest, DatumNachISO8601) {
     const struct {
@@ -163,6 +177,26 @@ TEST_F(AlmanachTest, DatumNachISO8601) {
         ASSERT_EQ(lauf({"--datum", f.datum, "--kalender", "G"}), 0) << f.datum << fehler_.str();
         EXPECT_EQ(wert("Julianisches_Datum"), f.jd) << f.datum;
     }
+}
+
+// The ends of the clock's range by --datum: the first instant as a date
+// names it is taken (and held as the clock holds it), a moment before it or
+// after the last one is refused, with the argument quoted short.
+TEST_F(AlmanachTest, DatumAnDenGrenzen) {
+    ASSERT_EQ(lauf({"--datum", "-032767-01-01T00:00Z", "--jd", "x"}), 2);
+    ASSERT_EQ(lauf({"--datum", "-032767-01-01T00:00Z", "--kalender", "G"}), 0) << fehler_.str();
+    EXPECT_EQ(wert("Julianisches_Datum"), "-10246840,50000");
+    EXPECT_EQ(lauf({"--datum", "-032768-12-31T23:59:59Z"}), 2);
+    ASSERT_EQ(lauf({"--datum", "+32766-12-31T23:59:59Z", "--kalender", "G"}), 0) << fehler_.str();
+    EXPECT_EQ(lauf({"--datum", "+32767-01-01T00:00:00Z"}), 2);
+    EXPECT_NE(fehler_.str().find("außerhalb der Zeitpunkte der Uhr"), std::string::npos) << fehler_.str();
+
+    const std::string lang = "2026-06-21T12:00Z" + std::string(128 * 1024, 'x');
+    EXPECT_EQ(lauf({"--datum", lang}), 2);
+    const std::string meldung = fehler_.str();
+    EXPECT_LT(meldung.size(), 300u) << meldung.substr(0, 300);
+    EXPECT_NE(meldung.find("2026-06-21T12:00Zxxx"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("\u2026 (" + std::to_string(lang.size()) + " Bytes)"), std::string::npos) << meldung;
 }
 
 // The folder it reads, in --help and with --verbose; the version.

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Bauangaben.h"
 #include "app/Programmordner.h"
@@ -190,6 +198,157 @@ TEST_F(Programmordnerwahl, MitgelieferteZonenKommenAn) {
     EXPECT_NE(p.hinweise[0].find("nicht erneuert"), std::string::npos);
     EXPECT_EQ(p.ordner, welt / "home/.config/kelvara");
     EXPECT_EQ(std::distance(fs::directory_iterator(welt / "home/.config/kelvara"), fs::directory_iterator()), 2);
+}
+
+// Name, kind and bytes of everything under `ordner`, links not followed.
+std::map<std::string, std::string> bestand(const fs::path& ordner) {
+    std::map<std::string, std::string> b;
+    for (auto it = fs::recursive_directory_iterator(ordner); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path& p = it->path();
+        const auto st = fs::symlink_status(p);
+        std::string was;
+        if (fs::is_symlink(st)) was = "-> " + fs::read_symlink(p).string();
+        else if (fs::is_regular_file(st)) {
+            was = "Datei " + std::to_string(fs::file_size(p)) + " ";
+            if (fs::file_size(p) < 4096) {
+                std::ifstream ein(p, std::ios::binary);
+                was += std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+            }
+        }
+        else if (fs::is_directory(st)) was = "Ordner";
+        else was = "anderes";
+        b[p.lexically_relative(ordner).string()] = was;
+    }
+    return b;
+}
+
+// Kelvara.dat.sha256 is the program's own file. Whatever else stands under
+// its name is neither read nor written: the unedited older copy then stays,
+// with one note, and nothing outside the folder changes. Each kind is looked
+// at without waiting (a FIFO is never opened for a blocking read) and without
+// reading more than a checksum line, so the start is not held up: a reader
+// that blocked on the FIFO would hang this test.
+TEST_F(Programmordnerwahl, PruefsummendateiJederArt) {
+    const std::string NEU = INSTALLIERT + "Asia/Tokyo;JST;-540;0;0;0;0;0;;0;0;0;0;0;0\r\n";
+    const fs::path ordner = welt / "home/.config/kelvara";
+    const fs::path merker = ordner / "Kelvara.dat.sha256";
+    const fs::path aussen = welt / "aussen";
+    struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+        bool erneuert;
+    };
+    const Fall faelle[] = {
+        {"gewöhnliche Datei", [&] { welt.schreiben(merker.lexically_relative(welt.pfad()), Pruefsummenzeile(INSTALLIERT, "Kelvara.dat")); }, true},
+        {"Verweis im Ordner", [&] {
+             welt.schreiben("home/.config/kelvara/andere", Pruefsummenzeile(INSTALLIERT, "Kelvara.dat"));
+             fs::create_symlink("andere", merker);
+         }, false},
+        {"Verweis nach außen", [&] { fs::create_symlink(aussen / "wichtig", merker); }, false},
+        {"Verweis auf /dev/zero", [&] { fs::create_symlink("/dev/zero", merker); }, false},
+        {"ins Leere", [&] { fs::create_symlink(aussen / "neu", merker); }, false},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(merker.c_str(), 0600), 0); }, false},
+        {"Ordner", [&] { fs::create_directories(merker / "x"); }, false},
+        {"riesig", [&] {
+             welt.schreiben(merker.lexically_relative(welt.pfad()), Pruefsummenzeile(INSTALLIERT, "Kelvara.dat"));
+             fs::resize_file(merker, 2ull << 30);  // sparse: no disk used
+         }, false},
+        {"zu kurz", [&] { welt.schreiben(merker.lexically_relative(welt.pfad()), "abc\n"); }, false},
+    };
+    for (const auto& f : faelle) {
+        fs::remove_all(ordner);
+        fs::remove_all(aussen);
+        welt.schreiben("aussen/wichtig", "nicht anfassen\n");
+        welt.schreiben("home/.config/kelvara/Kelvara.dat", INSTALLIERT);
+        welt.schreiben(daten.lexically_relative(welt.pfad()) / "Kelvara.dat", NEU);
+        f.anlegen();
+        const auto vorher = bestand(welt.pfad());
+        const Programmordner p = Programmordner_bestimmen(installiert());
+        EXPECT_EQ(p.ordner, ordner) << f.name;
+        if (f.erneuert) {
+            EXPECT_EQ(welt.lesen("home/.config/kelvara/Kelvara.dat"), NEU) << f.name;
+            EXPECT_EQ(welt.lesen("home/.config/kelvara/Kelvara.dat.sha256"), Pruefsummenzeile(NEU, "Kelvara.dat"))
+                << f.name;
+            EXPECT_TRUE(p.hinweise.empty()) << f.name;
+            continue;
+        }
+        // Nothing anywhere changed: not the copy, not the name, not a target.
+        EXPECT_EQ(bestand(welt.pfad()), vorher) << f.name;
+        ASSERT_EQ(p.hinweise.size(), 1u) << f.name;
+        EXPECT_NE(p.hinweise[0].find(merker.string()), std::string::npos) << f.name;
+        EXPECT_FALSE(fs::exists(aussen / "neu")) << f.name;
+    }
+
+    // A first start beside a dangling link: the zone file is copied, the
+    // checksum not written through the link, and a note says why.
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    fs::create_symlink(aussen / "neu", merker);
+    const Programmordner p = Programmordner_bestimmen(installiert());
+    EXPECT_EQ(welt.lesen("home/.config/kelvara/Kelvara.dat"), NEU);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(merker)));
+    EXPECT_FALSE(fs::exists(aussen / "neu"));
+    EXPECT_EQ(p.hinweise.size(), 1u);
+}
+
+// The decision for a start as root: only a configuration folder that root
+// would have to create in someone else's home turns the clock read-only.
+TEST(Programmordner, NurLesenAlsRoot) {
+    const std::optional<unsigned> fehlt;
+    const struct {
+        unsigned benutzer;
+        std::optional<unsigned> ordner, home;
+        bool nur_lesen;
+    } faelle[] = {
+        {0, fehlt, 1000u, true},     // sudo -E, first start: not in the user's home
+        {0, 1000u, 1000u, false},    // the user's existing folder: used, new files go to its owner
+        {0, fehlt, 0u, false},       // root's own home
+        {0, 0u, 1000u, false},       // a folder root made earlier
+        {0, fehlt, fehlt, false},    // no home to protect
+        {1000, fehlt, 1000u, false}, // the user
+        {1000, fehlt, 0u, false},    // another user: the system's permissions decide
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Nur_lesen_als_root(f.benutzer, f.ordner, f.home), f.nur_lesen)
+            << f.benutzer << " " << f.ordner.value_or(99) << " " << f.home.value_or(99);
+}
+
+// Root with the user's HOME: nothing is created there, the installed files
+// are read, and the message says why nothing is saved. The user's existing
+// folder is used, and what root writes into it belongs to the user.
+TEST_F(Programmordnerwahl, RootLegtImFremdenHomeNichtsAn) {
+    const fs::path home = welt / "home";
+    const bool root = ::geteuid() == 0;
+    // Someone else's home: as root the test gives it away, otherwise it is
+    // the test user's.
+    if (root) {
+        ASSERT_EQ(::chown(home.c_str(), 4321, 4321), 0);
+    }
+    Programmumgebung u = installiert();
+    u.benutzer = 0;
+    Programmordner p = Programmordner_bestimmen(u);
+    EXPECT_FALSE(fs::exists(home / ".config"));
+    EXPECT_EQ(p.ordner, daten);
+    EXPECT_FALSE(p.konfigurationsordner);
+    EXPECT_NE(p.nur_lesen, "");
+    const Ordnermeldung m = Programmordner_Meldung(p);
+    EXPECT_NE(m.text.find("speichert nichts"), std::string::npos) << m.text;
+    EXPECT_NE(m.text.find(p.nur_lesen), std::string::npos) << m.text;
+
+    fs::create_directories(home / ".config/kelvara");
+    if (root) {
+        ASSERT_EQ(::chown((home / ".config/kelvara").c_str(), 4321, 4321), 0);
+    }
+    p = Programmordner_bestimmen(u);
+    EXPECT_EQ(p.ordner, home / ".config/kelvara");
+    EXPECT_EQ(p.nur_lesen, "");
+    if (!root) return;
+    for (const char* name : {"Kelvara.dat", "Kelvara.dat.sha256"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat((home / ".config/kelvara" / name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_uid, 4321u) << name;
+        EXPECT_EQ(st.st_gid, 4321u) << name;
+    }
 }
 
 // A configuration folder created under a language that is not German gets

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <iterator>
 #include <algorithm>
@@ -347,12 +349,14 @@ TEST_F(DateiText, SchreibtDurchVerweisUndBehaeltRechte) {
 }
 
 // A save cut short by a crash leaves ".Kelvara.ini.<process>.<n>.neu"; the
-// next save removes such files of ended processes, and nothing else.
+// next save removes such files of ended processes once they are a day old
+// (a process number this machine does not know may be a clock elsewhere on
+// a shared folder, saving right now), and nothing else.
 TEST_F(DateiText, ResteAbgebrochenerSpeicherungenVerschwinden) {
     const std::string tot = std::to_string(2147483646); // beyond any process number
     const std::string lebend = std::to_string(::getppid());
     const std::vector<std::string> reste = {".Kelvara.ini." + tot + ".1.neu", ".Kelvara.ini." + tot + ".17.neu"};
-    const std::vector<std::string> bleiben = {
+    std::vector<std::string> bleiben = {
         ".Kelvara.ini." + lebend + ".3.neu", // another clock saving right now
         ".Kelvara.ini.12.neu",               // not the pattern
         ".Kelvara.ini.x.1.neu",
@@ -360,8 +364,21 @@ TEST_F(DateiText, ResteAbgebrochenerSpeicherungenVerschwinden) {
         ".Andere.ini." + tot + ".1.neu",     // another target's
         "Kelvara.ini." + tot + ".1.neu",
     };
-    for (const auto& n : reste) schreiben(n, "halb");
-    for (const auto& n : bleiben) schreiben(n, "fremd");
+    const auto alt = fs::file_time_type::clock::now() - std::chrono::hours(25);
+    for (const auto& n : reste) {
+        schreiben(n, "halb");
+        fs::last_write_time(pfad / n, alt);
+    }
+    for (const auto& n : bleiben) {
+        schreiben(n, "fremd");
+        fs::last_write_time(pfad / n, alt);
+    }
+    // Not seen here and younger than a day: perhaps another machine's save.
+    bleiben.push_back(".Kelvara.ini." + tot + ".5.neu");
+    schreiben(bleiben.back(), "fremd");
+    bleiben.push_back(".Kelvara.ini." + tot + ".6.neu");
+    schreiben(bleiben.back(), "fremd");
+    fs::last_write_time(pfad / bleiben.back(), fs::file_time_type::clock::now() - std::chrono::hours(23));
     fs::create_directory(pfad / (".Kelvara.ini." + tot + ".2.neu")); // not a file of ours
 
     ASSERT_TRUE(Zeilen_schreiben(pfad / "Kelvara.ini", {"neu"}));

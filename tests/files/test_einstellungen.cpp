@@ -137,6 +137,32 @@ TEST_F(Einstellungsdatei, OrtsauswahlAusserhalbBleibtBeimErstenOrt) {
     EXPECT_EQ(z_.Ortsnummer, 2);
 }
 
+// A stored place outside the globe is kept as text for correcting, the rest
+// of the file applies, and one message names its line.
+TEST_F(Einstellungsdatei, OrtAusserhalbDerErdeBleibtMitMeldung) {
+    datei({"Ortsauswahl=1", "Ort1=Test; 0; 200;1", "Ort2=Berlin;-13.4;52.5;2", "Ort3=Weit;-181;0;1", "Ort4=;500;0;1"});
+    EXPECT_TRUE(lesen());
+    EXPECT_EQ(z_.Ort(1).Name, "Test");
+    EXPECT_EQ(z_.Ort(1).Breite, "200");
+    EXPECT_FALSE(Koordinaten_nutzbar(z_.Ort(1), z_.gebiet));
+    EXPECT_EQ(Nutzbare_Breite(z_.Ort(1), z_.gebiet), 0);
+    EXPECT_EQ(z_.Ort(2).Breite, "52,5");
+    EXPECT_EQ(z_.Ort(3).Laenge, "-181");
+    ASSERT_EQ(meldungen_.liste.size(), 1u);
+    EXPECT_EQ(meldungen_.liste[0].first, TITEL);
+    const std::string& text = meldungen_.liste[0].second;
+    EXPECT_NE(text.find("Zeile 2: Ort1=Test; 0; 200;1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Zeile 4: Ort3=Weit;-181;0;1"), std::string::npos) << text;
+    // A row without a name is no place; it is not named.
+    EXPECT_EQ(text.find("Ort4"), std::string::npos) << text;
+    // A later fault still rejects the whole file, with that message only.
+    meldungen_.liste.clear();
+    datei({"Ort1=Test; 0; 200;1", "Ort8=Berlin;-13.4;52.5;x"});
+    EXPECT_FALSE(lesen());
+    ASSERT_EQ(meldungen_.liste.size(), 1u);
+    EXPECT_NE(meldungen_.liste[0].second.find("inkompatibel"), std::string::npos);
+}
+
 TEST_F(Einstellungsdatei, EinzelnenZeitpunktLesen) {
     EXPECT_FALSE(Zeitpunkte_lesen(ordner_, 2, z_.Zeitpunkt(2))); // no file: silent
     EXPECT_TRUE(meldungen_.liste.empty());

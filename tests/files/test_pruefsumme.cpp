@@ -26,5 +26,35 @@ TEST(Pruefsumme, SHA256) {
     }
 }
 
+// The line sha256sum writes and reads for one file, and nothing else.
+TEST(Pruefsumme, Zeile) {
+    const std::string S = SHA256_hex("abc");
+    EXPECT_EQ(Pruefsummenzeile("abc", "Kelvara.dat"), S + "  Kelvara.dat\n");
+    const struct {
+        std::string text;
+        bool gut;
+    } faelle[] = {
+        {S + "  Kelvara.dat\n", true},
+        {S + "  Kelvara.dat", true},
+        {S + "  Kelvara.dat\r\n", true},
+        {S + " *Kelvara.dat\n", true},
+        {"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD  Kelvara.dat\n", true},
+        {S + "  Kelvara.dat\n\n", false},
+        {S + "  Kelvara.txt\n", false},
+        {S + " Kelvara.dat\n", false},
+        {S.substr(1) + "   Kelvara.dat\n", false},
+        {"g" + S.substr(1) + "  Kelvara.dat\n", false},
+        {S + "  Kelvara.dat " + S, false},
+        {"", false},
+    };
+    for (const auto& f : faelle) {
+        const auto summe = Pruefsummenzeile_lesen(f.text, "Kelvara.dat");
+        EXPECT_EQ(summe.has_value(), f.gut) << f.text;
+        if (summe) {
+            EXPECT_EQ(*summe, S) << f.text;
+        }
+    }
+}
+
 } // namespace
 } // namespace kel

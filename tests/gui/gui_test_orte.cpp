@@ -422,6 +422,30 @@ TEST_F(OrteTest, NamenNehmenNurSpeicherbareZeichen) {
     EXPECT_EQ(Windows1252_nach_UTF8(UTF8_nach_Windows1252(z().Ort(2).Name)), z().Ort(2).Name);
 }
 
+// A coordinate that is not one number is refused where it is typed: the
+// hint names the row and the reason, the place keeps its value, and
+// correcting the text applies it.
+TEST_F(OrteTest, KoordinateWirdMitGrundAbgewiesen) {
+    starten();
+    oeffnen();
+    EXPECT_FALSE(d_->Koordinatenhinweis()->isVisibleTo(d_.get()));
+    const Ortsdaten vorher = z().Ort(1);
+    d_->Ortsbreite(1)->setText("1,2,3");
+    EXPECT_TRUE(d_->Koordinatenhinweis()->isVisibleTo(d_.get()));
+    EXPECT_TRUE(d_->Koordinatenhinweis()->text().contains(QString::fromUtf8("Ort 1, Breite")))
+        << s(d_->Koordinatenhinweis()->text());
+    d_->Uebernehmen_Click();
+    EXPECT_EQ(z().Ort(1), vorher);
+    EXPECT_EQ(d_->Ortsbreite(1)->text(), "1,2,3");
+    EXPECT_TRUE(d_->Knopf_Uebernehmen()->isEnabled());
+    EXPECT_FALSE(d_->Knopf_ok()->isEnabled());
+    d_->Ortsbreite(1)->setText(QString::fromUtf8("\u221233,9"));
+    EXPECT_FALSE(d_->Koordinatenhinweis()->isVisibleTo(d_.get()));
+    d_->Uebernehmen_Click();
+    EXPECT_DOUBLE_EQ(Gebietszahl_Wert(z().Ort(1).Breite, z().gebiet), -33.9);
+    EXPECT_TRUE(d_->Knopf_ok()->isEnabled());
+}
+
 TEST_F(OrteTest, HilfeThemaZwei) {
     starten();
     d_->Knopf_Hilfe()->click();

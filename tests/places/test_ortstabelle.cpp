@@ -194,9 +194,6 @@ TEST_F(OrtstabelleTest, WinkeltexteWerdenGelesenUndZurueckgeschrieben) {
     const Fall faelle[] = {
         {"-0°10'50''", "-0,180555555555556", "-0°10'50''00'''"},
         {"-0°30'", "-0,5", "-0°30'00''00'''"},
-        {"370", "10", "10°00'00''00'''"},
-        {"-725", "-5", "-5°00'00''00'''"},
-        {"123456789000000000000000", "168", "168°00'00''00'''"},
         {"13,4", "13,4", "13°24'00''00'''"},
         {"0,00005", "0,00005", "0°00'00''11'''"},
     };
@@ -211,6 +208,83 @@ TEST_F(OrtstabelleTest, WinkeltexteWerdenGelesenUndZurueckgeschrieben) {
         EXPECT_NEAR(Gebietszahl_Wert(ort(1).Laenge, gebiet_), Gebietszahl_Wert(f.gespeichert, gebiet_), 1.0 / 216000)
             << f.eingabe;
     }
+}
+
+// The places dialog's answer to what users type, under the German and the
+// English locale: the value stored (as the locale writes it), or a refusal
+// that leaves the place as it was, keeps the typed text for correcting,
+// keeps the edit pending and says why in the hint.
+TEST_F(OrtstabelleTest, GetippteKoordinatenUnterBeidenGebieten) {
+    struct Fall {
+        const char* eingabe;
+        const char* de;  // stored under German, "" = refused
+        const char* en;
+    };
+    const Fall faelle[] = {
+        {"\u221211.5", "-11,5", "-11.5"},
+        {"\u2013 11,5", "-11,5", "-11.5"},
+        {"48.1333", "48,1333", "48.1333"},
+        {"48,1333", "48,1333", "48.1333"},
+        {"-0°30'", "-0,5", "-0.5"},
+        {"52°31,2'", "52,52", "52.52"},
+        {"4,62962962962963E-05", "0,0000462962962962963", "0.0000462962962962963"},
+        {"1.234,5", "", ""},
+        {"1,234.5", "", ""},
+        {"1,2,3", "", ""},
+        {"1e400", "", ""},
+        {"0x10", "", ""},
+        {"5-", "", ""},
+        {"200", "", ""},
+        {"370", "", ""},
+    };
+    for (const Gebietsschema& g : {Gebietsschema::deutsch(), Gebietsschema::englisch()}) {
+        gebiet_ = g;
+        orte_ = {};
+        orte_[0] = Standardort(gebiet_);
+        ortsnummer_ = 1;
+        t_.Ruecksetzen_Click();
+        t_.Ruecksetzen_Click();
+        for (const auto& f : faelle) {
+            const std::string erwartet = g.dezimalpunkt() ? f.en : f.de;
+            const Ortsdaten vorher = ort(1);
+            t_.Ortslaenge_Change(1, f.eingabe);
+            t_.Uebernehmen_Click();
+            if (!erwartet.empty()) {
+                EXPECT_EQ(ort(1).Laenge, erwartet) << f.eingabe << " " << g.dezimal;
+                EXPECT_EQ(t_.Koordinatenhinweis(), "") << f.eingabe;
+                EXPECT_FALSE(t_.geaendert()) << f.eingabe;
+                continue;
+            }
+            EXPECT_EQ(ort(1), vorher) << f.eingabe << " " << g.dezimal;
+            EXPECT_EQ(t_.Laenge(1), f.eingabe);
+            EXPECT_TRUE(t_.geaendert()) << f.eingabe;
+            EXPECT_NE(t_.Koordinatenhinweis().find(std::string("Ort 1, Länge \u201E") + f.eingabe), std::string::npos)
+                << t_.Koordinatenhinweis();
+            // The same text as latitude: refused as well.
+            t_.Ruecksetzen_Click();
+            t_.Ortsbreite_Change(1, f.eingabe);
+            t_.Uebernehmen_Click();
+            EXPECT_EQ(ort(1), vorher) << f.eingabe;
+            t_.Ruecksetzen_Click();
+        }
+    }
+}
+
+// A place stored outside the globe (a hand-edited settings file) opens with
+// its text for correcting and the hint; the dialog is not left pending by
+// it, and correcting it applies.
+TEST_F(OrtstabelleTest, GespeicherterOrtAusserhalbZumBerichtigen) {
+    ort(2) = {.Name = "Test", .Breite = "200", .Laenge = "0", .Zone = "1"};
+    starten();
+    EXPECT_EQ(t_.Breite(2), "200");
+    EXPECT_EQ(ort(2).Breite, "200");
+    EXPECT_FALSE(t_.geaendert());
+    EXPECT_NE(t_.Koordinatenhinweis().find("Ort 2, Breite"), std::string::npos) << t_.Koordinatenhinweis();
+    t_.Ortsbreite_Change(2, "20");
+    t_.Uebernehmen_Click();
+    EXPECT_EQ(ort(2).Breite, "20");
+    EXPECT_EQ(t_.Koordinatenhinweis(), "");
+    EXPECT_FALSE(t_.geaendert());
 }
 
 // Coordinates of a few hundred-thousandths of a degree, as the settings file
