@@ -35,7 +35,10 @@ std::string Ortstabelle::Laengenhinweis(int i) const {
     const long zone = Zone(i);
     // Zone 1, universal time, may be chosen for a place anywhere.
     if (Name(i).empty() || zone <= 1 || zone > static_cast<long>(b_.zonen.size())) return {};
-    const double laenge = Winkel_lesen(Laenge(i), b_.gebiet.dezimalpunkt(), b_.gebiet);
+    // A refused longitude has its own hint.
+    const auto gelesen = Koordinate_lesen(Laenge(i), Koordinate::Laenge);
+    if (!gelesen.grad) return {};
+    const double laenge = *gelesen.grad;
     switch (Laenge_gegen_Zone(laenge, b_.zonen.at(static_cast<std::size_t>(zone - 1)).Grundabstand)) {
     case Laengenzweifel::Vorzeichen: return HINWEIS_VORZEICHEN;
     case Laengenzweifel::Zone: return HINWEIS_ZONE;
