@@ -321,7 +321,7 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     // computation fault.
     Sonnenwerte sonne;
     try {
-        sonne = Sonnenwerte_Text(Ahnert(jd), g);
+        sonne = Sonnenwerte_Text(Ahnert(jd, *z.ephemeride), g);
     } catch (const Rechenfehler&) {
     }
     liste.emplace_back("Sonnenbild.Wert(4)", sonne.B0);
