@@ -10,13 +10,17 @@ namespace kel {
 
 namespace {
 
-// Floor division and truncated remainder, as the computus is written. The
-// floor is taken in whole numbers: exact for every year, with no detour
-// through a double.
+// Floor division and the remainder that goes with it (0 <= r < b for b > 0),
+// in whole numbers: exact for every year, with no detour through a double.
+// With the floor remainder the cycles of the computus run on through year 0
+// and before it, so a year before 1 gets the Easter Sunday of its calendar
+// instead of a day outside March and April.
 long long fdiv(long long a, long long b) {
     const long long q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
+
+long long frest(long long a, long long b) { return a - b * fdiv(a, b); }
 
 int computus_m(long long k) { return static_cast<int>(fdiv(3 * k + 3, 4) - fdiv(8 * k + 13, 25)); }
 
@@ -32,8 +36,8 @@ Vollmond ostervollmond(long long x, bool gregorianisch) {
         m = 15 + fdiv(3 * k + 3, 4) - fdiv(8 * k + 13, 25);
         s = 2 - fdiv(3 * k + 3, 4);
     }
-    const long long a = x % 19;
-    const long long d = (19 * a + m) % 30;
+    const long long a = frest(x, 19);
+    const long long d = frest(19 * a + m, 30);
     const long long r = (fdiv(d, 28) - fdiv(d, 29)) * fdiv(a, 11) + fdiv(d, 29);
     return {21 + d - r, s};
 }
@@ -45,8 +49,8 @@ int Ostergrenze(int jahr, bool gregorianisch) { return static_cast<int>(ostervol
 std::string Ostern(int jahr, bool gregorianisch, const Gebietsschema& g) {
     const long long x = jahr;
     const auto [og, s] = ostervollmond(x, gregorianisch);
-    const long long sz = 7 - (x + fdiv(x, 4) + s) % 7;
-    const long long oe = 7 - (og - sz) % 7;
+    const long long sz = 7 - frest(x + fdiv(x, 4) + s, 7);
+    const long long oe = 7 - frest(og - sz, 7);
     const long long os = og + oe;
     // Only day and month are written; the formatter is given a date in 1904.
     const double tag = os > 31 ? Tagnummer(1904, 4, static_cast<int>(os - 31)) : Tagnummer(1904, 3, static_cast<int>(os));

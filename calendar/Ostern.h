@@ -8,7 +8,8 @@
 namespace kel {
 
 // Easter Sunday of year X as text "16. Apr 2006", by the Gregorian or Julian
-// rules. For negative years the formulas are applied as they stand.
+// rules; years before 1 (astronomical numbering) get the Easter Sunday of the
+// proleptic calendar, between 22 March and 25 April like every other year.
 std::string Ostern(int jahr, bool gregorianisch, const Gebietsschema& g);
 
 // The Paschal full moon of year X as a day of March (32 = April 1).

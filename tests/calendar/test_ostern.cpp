@@ -22,9 +22,42 @@ TEST(Ostern, Daten) {
     };
     for (const auto& f : faelle) EXPECT_EQ(Ostern(f.jahr, f.greg, DE), f.de) << f.jahr;
     EXPECT_EQ(Ostern(2005, true, EN), "27. Mar 2005");
-    // Negative years are computed as they stand and still give a text.
-    EXPECT_FALSE(Ostern(-43, false, DE).empty());
-    EXPECT_NE(Ostern(-43, false, DE).find("-43"), std::string::npos);
+    EXPECT_EQ(Ostern(-43, false, DE).substr(Ostern(-43, false, DE).size() - 4), " -43");
+}
+
+// Day of March (32 = April 1) of the Easter text; 0 if it names neither March nor April.
+int Tag_im_Maerz(const std::string& text) {
+    const int tag = std::stoi(text);
+    if (text.find("Mar") != std::string::npos) return tag;
+    if (text.find("Apr") != std::string::npos) return tag + 31;
+    return 0;
+}
+
+// Before year 1: the Julian computus repeats after 19 x 28 = 532 years, so a
+// year before 1 has the Easter day of the year 532 (or 1064) later, whose date
+// is known good; and in both calendars every result is a Sunday of the
+// proleptic calendar between 22 March and 25 April. The sampled years include
+// those the remainder of the dividend's sign used to put outside that span.
+TEST(Ostern, VorDemJahrEins) {
+    for (int jahr = -1000; jahr <= 0; ++jahr) {
+        const int spaeter = jahr + (jahr < -531 ? 1064 : 532);
+        ASSERT_EQ(Tag_im_Maerz(Ostern(jahr, false, EN)), Tag_im_Maerz(Ostern(spaeter, false, EN))) << jahr;
+        for (bool greg : {true, false}) {
+            const std::string text = Ostern(jahr, greg, EN);
+            ASSERT_EQ(text.substr(text.find(' ', text.find(' ') + 1) + 1), std::to_string(jahr)) << text;
+            const int os = Tag_im_Maerz(text);
+            ASSERT_GE(os, 22) << jahr << " " << greg << " " << text;
+            ASSERT_LE(os, 56) << jahr << " " << greg << " " << text;
+            const double jd = os > 31 ? JD_aus_Datum(jahr, 4, os - 31, 0.5, greg) : JD_aus_Datum(jahr, 3, os, 0.5, greg);
+            ASSERT_EQ(Wochentag(jd), 1) << jahr << " " << greg << " " << text;
+            const int og = Ostergrenze(jahr, greg);
+            ASSERT_GT(os, og);
+            ASSERT_LE(os - og, 7);
+        }
+    }
+    // Fixed points: 1 BC is year 0, 532 years before 532 AD (Julian Easter 532: April 11).
+    EXPECT_EQ(Ostern(532, false, DE), "11. Apr 532");
+    EXPECT_EQ(Ostern(0, false, DE), "11. Apr 0");
 }
 
 // Easter is a Sunday, on or after the Paschal full moon's next day, in both calendars.
