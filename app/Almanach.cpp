@@ -6,12 +6,15 @@
 #include <ostream>
 
 #include "app/Befehlszeile.h"
+#include "app/Ereignisausgabe.h"
+#include "app/Ereignisse.h"
 #include "app/Start.h"
 #include "app/Takt.h"
 #include "text/Namen.h"
 #include "app/Zustand.h"
 #include "astro/Rechenfehler.h"
 #include "calendar/Kalender.h"
+#include "files/Beschriftungen.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
 #include "files/Textdatei.h"
@@ -44,9 +47,20 @@ const char* const HILFE =
     "  --winkel dezimal|sexagesimal\n"
     "  --phase Winkel|Fläche\n"
     "  --json                  ein JSON-Objekt statt Zeilen\n"
+    "  --ereignisse VON BIS    statt der Werte eines Zeitpunkts die Ereignisse der Ortstage\n"
+    "                          VON bis BIS (einschließlich), Kalenderdaten nach ISO 8601 wie\n"
+    "                          2027-01-01, vor Jahr 1 und nach 9999 mit Vorzeichen: -000584-03-01;\n"
+    "                          bei --kalender J julianische Daten\n"
+    "  --arten LISTE           Ereignisarten, mit Kommas: phasen, jahreszeiten, finsternisse,\n"
+    "                          sonne, mond, ostern (Vorgabe: alle)\n"
+    "  --format json|csv|ics   Ausgabe der Ereignisse (Vorgabe: json); ics für Kalenderprogramme\n"
     "  --verbose               nennt auf stderr den gelesenen Programmordner\n"
     "  --help                  diese Hilfe\n"
     "  --version               Version und Lizenz\n"
+    "\n"
+    "Beispiele:\n"
+    "  kelvara-almanach --ereignisse 2027-01-01 2027-12-31 --arten phasen --format ics > vollmond.ics\n"
+    "  kelvara-almanach --ereignisse 2027-03-01 2027-03-31 --arten sonne --format csv --laenge -13.4 --breite 52.5\n"
     "\n"
     "Status: 0 gut, 2 bei einem falschen Argument (auch einer Zahl wie nan oder inf und\n"
     "einem Namen, der kein UTF-8 ist), 3 wenn sich die Werte nicht berechnen lassen.\n"
@@ -96,34 +110,6 @@ std::string lesbar(std::string_view s) {
         i += n == 0 ? 1 : n;
     }
     return o;
-}
-
-// A JSON string: quotes, backslashes and control characters escaped. JSON is
-// UTF-8 throughout, so a byte that starts no well-formed sequence becomes
-// U+FFFD; the arguments are checked before, this keeps the output valid
-// whatever a text holds.
-std::string json_text(std::string_view s) {
-    std::string o = "\"";
-    for (std::size_t i = 0; i < s.size();) {
-        const char c = s[i];
-        const auto u = static_cast<unsigned char>(c);
-        const std::size_t n = UTF8_Laenge(s, i);
-        if (n == 0) {
-            o += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        if (c == '"') o += "\\\"";
-        else if (c == '\\') o += "\\\\";
-        else if (u < 0x20) {
-            const char* const hex = "0123456789abcdef";
-            o += "\\u00";
-            o += hex[u >> 4];
-            o += hex[u & 0xF];
-        } else o += s.substr(i, n);
-        i += n;
-    }
-    return o + "\"";
 }
 
 // An instant in ISO 8601 (proleptic Gregorian, astronomical years, so year
@@ -188,7 +174,35 @@ struct Optionen {
     std::optional<long> zone;
     std::optional<char> kalender;
     bool json = false, hilfe = false, version = false, ausfuehrlich = false, datum = false;
+    std::optional<std::pair<std::string, std::string>> ereignisse; // VON, BIS as given
+    std::optional<unsigned> arten;
+    std::optional<Ereignisformat> format;
 };
+
+// A calendar date in ISO 8601, YYYY-MM-DD, years beyond four digits with a
+// sign (-000584-03-01), in the Gregorian or Julian calendar: the Julian day of
+// its 0h, or no value when the text is no such date.
+std::optional<double> iso_tag(const std::string& s, bool gregorianisch) {
+    std::size_t i = 0;
+    const bool vorzeichen = !s.empty() && (s[0] == '+' || s[0] == '-');
+    const bool minus = vorzeichen && s[0] == '-';
+    if (vorzeichen) ++i;
+    std::size_t stellen = 0;
+    while (i + stellen < s.size() && s[i + stellen] >= '0' && s[i + stellen] <= '9') ++stellen;
+    if (stellen < 4 || stellen > 6 || (stellen > 4 && !vorzeichen)) return std::nullopt;
+    long jahr = std::stol(s.substr(i, stellen));
+    i += stellen;
+    if (minus) jahr = -jahr;
+    if (s.size() != i + 6 || s[i] != '-' || s[i + 3] != '-') return std::nullopt;
+    for (const std::size_t k : {i + 1, i + 2, i + 4, i + 5})
+        if (s[k] < '0' || s[k] > '9') return std::nullopt;
+    const int monat = (s[i + 1] - '0') * 10 + (s[i + 2] - '0');
+    const int tag = (s[i + 4] - '0') * 10 + (s[i + 5] - '0');
+    const bool schalt = gregorianisch ? jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0) : jahr % 4 == 0;
+    const int tage[] = {31, schalt ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12 || tag < 1 || tag > tage[monat - 1]) return std::nullopt;
+    return JD_aus_Datum(static_cast<std::int32_t>(jahr), monat, tag, 0, gregorianisch);
+}
 
 // Returns an error text, or empty when all arguments are good.
 std::string lesen(const std::vector<std::string>& a, Optionen& o) {
@@ -198,9 +212,15 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         if (name == "--help" || name == "-h") { o.hilfe = true; continue; }
         if (name == "--version") { o.version = true; continue; }
         if (name == "--verbose") { o.ausfuehrlich = true; continue; }
+        if (name == "--ereignisse") {
+            if (i + 2 >= a.size()) return "Option --ereignisse braucht zwei Daten: VON BIS";
+            o.ereignisse = {a[i + 1], a[i + 2]};
+            i += 2;
+            continue;
+        }
         const bool mit_wert = name == "--jd" || name == "--datum" || name == "--laenge" || name == "--breite" || name == "--ortsname" ||
                               name == "--zone" || name == "--zone-line" || name == "--kalender" ||
-                              name == "--winkel" || name == "--phase";
+                              name == "--winkel" || name == "--phase" || name == "--arten" || name == "--format";
         if (!mit_wert) return "unbekannte Option: " + lesbar(name);
         if (i + 1 >= a.size()) return "Option " + name + " braucht einen Wert";
         const std::string& w = a[++i];
@@ -233,6 +253,12 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         } else if (name == "--kalender") {
             if (w != "G" && w != "J" && w != "A") return "--kalender: erwartet G, J oder A: " + lesbar(w);
             o.kalender = w[0];
+        } else if (name == "--arten") {
+            o.arten = Ereignisarten_lesen(w);
+            if (!o.arten) return "--arten: erwartet eine Liste aus phasen, jahreszeiten, finsternisse, sonne, mond, ostern: " + lesbar(w);
+        } else if (name == "--format") {
+            o.format = Ereignisformat_lesen(w);
+            if (!o.format) return "--format: erwartet json, csv oder ics: " + lesbar(w);
         } else if (name == "--winkel") {
             if (w != ansicht::DEZIMAL && w != ansicht::SEXAGESIMAL) return "--winkel: erwartet dezimal oder sexagesimal: " + lesbar(w);
             o.winkel = w;
@@ -249,6 +275,20 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         }
     }
     if (o.zone && o.zone_zeile) return "--zone und --zone-line schließen einander aus";
+    if ((o.arten || o.format) && !o.ereignisse) return "--arten und --format gehören zu --ereignisse";
+    if (o.ereignisse && (o.jd || o.json)) return "--ereignisse schließt --jd, --datum und --json aus";
+    if (o.ereignisse) {
+        const bool gregorianisch = o.kalender != 'J';
+        const auto von = iso_tag(o.ereignisse->first, gregorianisch);
+        const auto bis = iso_tag(o.ereignisse->second, gregorianisch);
+        if (!von) return "--ereignisse: kein Datum wie 2027-01-01: " + lesbar(o.ereignisse->first);
+        if (!bis) return "--ereignisse: kein Datum wie 2027-01-01: " + lesbar(o.ereignisse->second);
+        if (*von < JD_KLEINSTER + 1 || *bis > JD_GROESSTER - 1)
+            return "--ereignisse: außerhalb der Jahre der Uhr (-32767 bis 32766)";
+        if (*bis < *von) return "--ereignisse: BIS liegt vor VON";
+        if (!Ereignisformat_traegt(o.format.value_or(Ereignisformat::JSON), *von, *bis))
+            return "--format ics: iCalendar kennt nur die Jahre 0 bis 9999";
+    }
     return {};
 }
 
@@ -263,6 +303,28 @@ Gebietsschema Gebiet_aus_Umgebung(const char* lc_all, const char* lc_messages, c
 }
 
 namespace {
+
+// The events of the range, in the chosen format, as they are found.
+int ereignisse_ausgeben(const Optionen& o, Anwendungszustand& z, double jetzt_jd, std::ostream& aus) {
+    const bool gregorianisch = o.kalender != 'J';
+    Ereignisauftrag auftrag;
+    auftrag.von = *iso_tag(o.ereignisse->first, gregorianisch);
+    auftrag.bis = *iso_tag(o.ereignisse->second, gregorianisch);
+    auftrag.arten = o.arten.value_or(ereignisarten::ALLE);
+    // Event names as the windows would show them, through the caption file.
+    const auto zeilen = Beschriftungsdatei_lesen(z.Programmordner);
+    const auto name = [&zeilen](const std::string& n) { return Beschriftung_ersetzen(zeilen, n); };
+    const Ortsdaten& ort = z.Ort(z.Ortsnummer);
+    Ereignisschreiber schreiber(aus, o.format.value_or(Ereignisformat::JSON), {ort.Name, Ortslaenge(z), Ortsbreite(z)},
+                                jetzt_jd);
+    schreiber.anfang();
+    Ereignisse_auflisten(z, auftrag, name, [&schreiber](const Ereignis& e) {
+        schreiber.schreiben(e);
+        return true;
+    });
+    schreiber.ende();
+    return 0;
+}
 
 // Everything after the arguments: reads the files, computes, prints.
 int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema& g, double jetzt_jd,
@@ -302,6 +364,7 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     // As the live clock shows it: the view applied, the zone evaluated at the instant.
     Ansicht_einstellen(z);
     if (o.kalender == 'A') z.Kalenderart = KALENDER_AUTOMATISCH;
+    if (o.ereignisse) return ereignisse_ausgeben(o, z, jetzt_jd, aus);
     const double jd = o.jd.value_or(jetzt_jd);
     Ortszeilen zeilen;
     Uhr_stellen(z, zeilen, jd);
@@ -332,7 +395,7 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     if (o.json) {
         aus << "{";
         for (std::size_t i = 0; i < liste.size(); ++i)
-            aus << (i ? ",\n " : "\n ") << json_text(liste[i].first) << ": " << json_text(liste[i].second);
+            aus << (i ? ",\n " : "\n ") << JSON_Text(liste[i].first) << ": " << JSON_Text(liste[i].second);
         aus << "\n}\n";
     } else {
         for (const auto& [name, text] : liste) aus << name << ": " << text << "\n";

@@ -41,12 +41,37 @@ const std::vector<std::pair<const char*, std::string Feldtexte::*>>& Feldliste()
     return liste;
 }
 
+double Ortslaenge(const Anwendungszustand& z) { return Gebietszahl_Wert(z.Ort(z.Ortsnummer).Laenge, z.gebiet); }
+double Ortsbreite(const Anwendungszustand& z) { return Gebietszahl_Wert(z.Ort(z.Ortsnummer).Breite, z.gebiet); }
+
+double Zonenoffset_der_Zeile(const Anwendungszustand& z, const Ortszeilen& zeilen) {
+    return Gebietszahl_Wert(zeilen.zeile(z.Ortsnummer).offset_text, z.gebiet) / 24;
+}
+
+Tageslauf Tageslauf_von(const Anwendungszustand& z, Koerper k, double jd0) {
+    const Ephemeride& e = *z.ephemeride;
+    const double l = Ortslaenge(z), b = Ortsbreite(z), zone = z.Zonenoffset;
+    Tageslauf t;
+    t.auf = e.Tagesereignis_von(Tagesvorgang::Aufgang, k, l, b, jd0, zone);
+    t.kulmination = e.Tagesereignis_von(Tagesvorgang::Kulmination, k, l, b, jd0, zone);
+    if (t.kulmination.sekunde) {
+        // The height at the culmination time as shown, to the second. The
+        // time is summed from its hours, minutes and seconds, as it always
+        // was, so that every height keeps its last digit.
+        const auto sekunde = *t.kulmination.sekunde;
+        const auto std_ = static_cast<double>(sekunde / 3600);
+        const auto min = static_cast<double>(sekunde / 60 % 60);
+        const auto sek = static_cast<double>(sekunde % 60);
+        const double jd = jd0 + (std_ + min / 60 + sek / 3600) / 24 - zone;
+        t.kulminationshoehe = e.Horizont(k, jd, e.Ort(k, jd), l, b).hoehe;
+    }
+    t.unter = e.Tagesereignis_von(Tagesvorgang::Untergang, k, l, b, jd0, zone);
+    return t;
+}
+
 namespace {
 
 bool dezimal(const Anwendungszustand& z) { return z.Winkeldarstellung == ansicht::DEZIMAL; }
-
-double Ortslaenge(const Anwendungszustand& z) { return Gebietszahl_Wert(z.Ort(z.Ortsnummer).Laenge, z.gebiet); }
-double Ortsbreite(const Anwendungszustand& z) { return Gebietszahl_Wert(z.Ort(z.Ortsnummer).Breite, z.gebiet); }
 
 std::string winkel(double w, int stellen, const Anwendungszustand& z) {
     return Winkel_Text(w, stellen, "Winkel", dezimal(z), z.gebiet);
@@ -93,26 +118,11 @@ std::string ereignis_text(double jd, const Anwendungszustand& z) {
 // The moon's heights are approximate: "~" before them.
 void auf_kulmination_unter(const Anwendungszustand& z, Koerper k, double jd0, std::string& auf,
                            std::string& kulm, std::string& hoehe, std::string& unter) {
-    const Ephemeride& e = *z.ephemeride;
-    const double l = Ortslaenge(z), b = Ortsbreite(z), zone = z.Zonenoffset;
-    auf = e.Tagesereignis_von(Tagesvorgang::Aufgang, k, l, b, jd0, zone).text;
-    const Tagesereignis meridian = e.Tagesereignis_von(Tagesvorgang::Kulmination, k, l, b, jd0, zone);
-    kulm = meridian.text;
-    if (meridian.sekunde) {
-        // The height at the culmination time as shown, to the second. The
-        // time is summed from its hours, minutes and seconds, as it always
-        // was, so that every height keeps its last digit.
-        const auto sekunde = *meridian.sekunde;
-        const auto std_ = static_cast<double>(sekunde / 3600);
-        const auto min = static_cast<double>(sekunde / 60 % 60);
-        const auto sek = static_cast<double>(sekunde % 60);
-        const double t = jd0 + (std_ + min / 60 + sek / 3600) / 24 - zone;
-        const Horizontort h = e.Horizont(k, t, e.Ort(k, t), l, b);
-        hoehe = (k == Koerper::Mond ? "~" : "") + winkel(h.hoehe, 2, z);
-    } else {
-        hoehe.clear();
-    }
-    unter = e.Tagesereignis_von(Tagesvorgang::Untergang, k, l, b, jd0, zone).text;
+    Tageslauf t = Tageslauf_von(z, k, jd0);
+    auf = std::move(t.auf.text);
+    kulm = std::move(t.kulmination.text);
+    hoehe = t.kulminationshoehe ? (k == Koerper::Mond ? "~" : "") + winkel(*t.kulminationshoehe, 2, z) : "";
+    unter = std::move(t.unter.text);
 }
 
 } // namespace
@@ -148,7 +158,7 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
     // of the last evaluation, and ticks are rare while it is shown.
     if (volle_minute(jd) || z.Zeitspeichernummer != 0)
         u.zone_geaendert = Zeitzone_aktualisieren(u.zeilen, z.Ortsnummer, z);
-    z.Zonenoffset = Gebietszahl_Wert(u.zeilen.zeile(z.Ortsnummer).offset_text, g) / 24;
+    z.Zonenoffset = Zonenoffset_der_Zeile(z, u.zeilen);
 
     z.gregorianisch_gilt = Kalender_setzen(jd, z.Kalenderart, z.gregorianisch_gilt);
 
