@@ -17,7 +17,7 @@
 #include "files/Beschriftungen.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
-#include "files/Textdatei.h"
+#include "text/Windows1252.h"
 #include "files/Zeitzonendatei.h"
 #include "places/Ortszeilen.h"
 #include "pictures/Sonnenbild.h"

@@ -10,7 +10,7 @@
 #include "astro/Phasen.h"
 #include "calendar/Kalender.h"
 #include "calendar/Ostern.h"
-#include "files/Textdatei.h"
+#include "text/Windows1252.h"
 
 namespace kel {
 

@@ -10,6 +10,7 @@
 #include "text/Zahltext.h"
 #include "files/Felder.h"
 #include "files/Textdatei.h"
+#include "text/Windows1252.h"
 #include "files/Zeitzonendatei.h"
 
 namespace kel {
@@ -45,15 +46,6 @@ float als_single(double x) {
     return static_cast<float>(x);
 }
 
-// The code point of one well-formed UTF-8 sequence.
-char32_t codepunkt(std::string_view zeichen) {
-    const auto erstes = static_cast<unsigned char>(zeichen[0]);
-    if (zeichen.size() == 1) return erstes;
-    char32_t c = erstes & (0x7Fu >> zeichen.size());
-    for (std::size_t k = 1; k < zeichen.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(zeichen[k]) & 0x3Fu);
-    return c;
-}
-
 // A text made fit for one field of a line (see Einstellungen_schreiben):
 // what a name may not hold is replaced, ";" only where `semikolon` says the
 // field is a name, where ";" would split it.
@@ -69,8 +61,9 @@ std::string einpassen(std::string_view text, bool semikolon, bool& geaendert) {
             continue;
         }
         const std::string_view zeichen = text.substr(i, n);
+        const char32_t c = UTF8_lesen(text, i).zeichen;
         i += n;
-        switch (Namenszeichen_von(codepunkt(zeichen))) {
+        switch (Namenszeichen_von(c)) {
         case Namenszeichen::zulaessig:
             s += zeichen;
             break;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "text/Ganzzahl.h"
+
 namespace kel {
 
 std::string Feld(std::string& zeile) {
@@ -55,6 +57,17 @@ double Zahlwert(std::string_view text) {
     if (fehler != std::errc() || !std::isfinite(wert)) return 0;
     (void)ende;
     return wert;
+}
+
+bool Ganzzahlfeld(const std::string& feld, const Gebietsschema& g, std::int16_t& wert) {
+    bool ok = false;
+    const double x = Gebietszahl_Wert(feld, g, &ok);
+    if (!ok) return false;
+    // The default rounding mode: halves to even.
+    const std::optional<std::int16_t> w = Ganzzahl<std::int16_t>(std::nearbyint(x));
+    if (!w) return false;
+    wert = *w;
+    return true;
 }
 
 } // namespace kel

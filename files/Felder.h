@@ -1,9 +1,12 @@
 #pragma once
-// The two small readers shared by the data files: cutting a line into its
-// ";"-separated fields, and reading a number written with "." whatever the
-// user's locale.
+// The small readers shared by the data files: cutting a line into its
+// ";"-separated fields, reading a number written with "." whatever the
+// user's locale, and a whole-number field.
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "text/Muster.h"
 
 namespace kel {
 
@@ -19,5 +22,10 @@ std::string Feld(std::string& zeile);
 // continue the number. A text without a leading number gives 0, and so does a
 // number too large for a double.
 double Zahlwert(std::string_view text);
+
+// A whole-number field: the locale's number reading with blanks around
+// allowed, a fraction rounded half to even, -32768..32767. False for an
+// empty field, a text that is no number, or a value outside 16 bits.
+bool Ganzzahlfeld(const std::string& feld, const Gebietsschema& g, std::int16_t& wert);
 
 } // namespace kel

@@ -38,16 +38,4 @@ bool Zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std:
 // permission, is refused (the latter also for a user who could override it).
 bool Datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::string* grund = nullptr);
 
-// The two conversions on their own. Decoding maps the five bytes that
-// Windows-1252 leaves undefined (81 8D 8F 90 9D) to the control characters
-// of the same number, as Windows does; encoding maps them back. Malformed
-// UTF-8 and characters outside Windows-1252 become "?".
-std::string Windows1252_nach_UTF8(std::string_view text);
-std::string UTF8_nach_Windows1252(std::string_view text);
-
-// The length of the well-formed UTF-8 sequence at `i` (1 for a byte below
-// 80), or 0 when the bytes there are no such sequence (cut off, overlong, a
-// surrogate, beyond U+10FFFF, a stray continuation byte).
-std::size_t UTF8_Laenge(std::string_view text, std::size_t i);
-
 } // namespace kel

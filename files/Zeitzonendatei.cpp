@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "text/Ganzzahl.h"
 #include "files/Felder.h"
 #include "files/Textdatei.h"
 
@@ -19,17 +18,6 @@ const std::string TEXT_FEHLERHAFT =
     "Das Programm kann nicht alle Zeitzonen anzeigen.";
 
 } // namespace
-
-bool Ganzzahlfeld(const std::string& feld, const Gebietsschema& g, std::int16_t& wert) {
-    bool ok = false;
-    const double x = Gebietszahl_Wert(feld, g, &ok);
-    if (!ok) return false;
-    // The default rounding mode: halves to even.
-    const std::optional<std::int16_t> w = Ganzzahl<std::int16_t>(std::nearbyint(x));
-    if (!w) return false;
-    wert = *w;
-    return true;
-}
 
 bool Zeitzone_zerlegen(std::string& zeile, Zeitzonendaten& zone, const Gebietsschema& g) {
     auto zahl = [&](std::int16_t& ziel) { return Ganzzahlfeld(Feld(zeile), g, ziel); };

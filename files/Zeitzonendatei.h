@@ -22,11 +22,6 @@ inline constexpr const char* ZEITZONENDATEI = "Kelvara.dat";
 // The line of the zone every table starts with.
 inline constexpr const char* UTC_ZEILE = ";UTC;0;0;0;0;0;0;;0;0;0;0;0;0";
 
-// A whole-number field: the locale's number reading with blanks around
-// allowed, a fraction rounded half to even, -32768..32767. False for an
-// empty field, a text that is no number, or a value outside 16 bits.
-bool Ganzzahlfeld(const std::string& feld, const Gebietsschema& g, std::int16_t& wert);
-
 // Sets the fields of `zone` from `zeile`, which is consumed field by field.
 // A faulty whole-number field stops there and gives false; the fields set
 // before it keep their new values. Text after the 15th field is ignored.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "text/Ganzzahl.h"
+#include "text/Runden.h"
 #include "text/Zahltext.h"
 
 namespace kel {
@@ -32,12 +33,9 @@ Gebietsschema Gebietsschema::englisch() {
     return g;
 }
 
-namespace {
-
-// |wert| rounded half away from zero to `stellen` decimals, as digit strings.
 // The exact binary value decides: to_chars writes its exact decimal digits,
 // rounded only far beyond the place that matters here.
-void runden_ausgeschrieben(double wert, int stellen, std::string& ganz, std::string& bruch) {
+void Runden_ausgeschrieben(double wert, int stellen, std::string& ganz, std::string& bruch) {
     const int extra = 25;
     // A double has at most 309 integer digits.
     std::string s(320 + static_cast<std::size_t>(stellen + extra), '\0');
@@ -58,6 +56,8 @@ void runden_ausgeschrieben(double wert, int stellen, std::string& ganz, std::str
     const auto erste = ganz.find_first_not_of('0');
     ganz = erste == std::string::npos ? std::string() : ganz.substr(erste);
 }
+
+namespace {
 
 using u64 = unsigned long long;
 using u128 = unsigned __int128;
@@ -82,15 +82,17 @@ void ziffern_an(std::string& aus, u64 n, int breite) {
     aus.append(puffer, r.ptr);
 }
 
-// The same digits as runden_ausgeschrieben, from the binary value in integer
+} // namespace
+
+// The same digits as Runden_ausgeschrieben, from the binary value in integer
 // arithmetic: |wert| = f / 2^k exactly, so floor(|wert| * 10^(stellen+1))
 // and the remainder beyond it are exact. The written-out form rounds 25
 // places behind the decimal that decides; that rounding reaches the decimal
 // only when the remainder lies within 0.5e-24 of a whole unit, and such values
 // (and those too large or too finely divided for 128 bits) take that form.
-void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
+void Runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
     const double m = std::fabs(wert);
-    if (stellen < 0 || stellen > 17 || !(m < 1e19)) return runden_ausgeschrieben(wert, stellen, ganz, bruch);
+    if (stellen < 0 || stellen > 17 || !(m < 1e19)) return Runden_ausgeschrieben(wert, stellen, ganz, bruch);
     ganz.clear();
     bruch.clear();
     if (m == 0) {
@@ -107,12 +109,12 @@ void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
         bruch.assign(static_cast<std::size_t>(stellen), '0');
         return;
     }
-    if (k > 127) return runden_ausgeschrieben(wert, stellen, ganz, bruch);
+    if (k > 127) return Runden_ausgeschrieben(wert, stellen, ganz, bruch);
     const auto s = static_cast<std::size_t>(stellen);
     const u128 produkt = static_cast<u128>(f) * ZEHN_HOCH[s + 1]; // below 2^113
     const u128 eins = static_cast<u128>(1) << k;
     const u128 rest = produkt & (eins - 1);
-    if (k > 66 && eins - rest <= (eins >> 66)) return runden_ausgeschrieben(wert, stellen, ganz, bruch);
+    if (k > 66 && eins - rest <= (eins >> 66)) return Runden_ausgeschrieben(wert, stellen, ganz, bruch);
     const u128 q = produkt >> k;                 // floor(m * 10^(stellen+1))
     u64 ganzteil = 0, bruchteil = 0;
     if ((q >> 64) == 0) {
@@ -129,6 +131,8 @@ void runden(double wert, int stellen, std::string& ganz, std::string& bruch) {
     if (ganzteil != 0) ziffern_an(ganz, ganzteil, 1);
     if (stellen > 0) ziffern_an(bruch, bruchteil, stellen);
 }
+
+namespace {
 
 // wert / 10^exp without the power leaving the double's range on the way
 // (10^-324 is already 0, which made a tiny value's mantissa infinite).
@@ -226,70 +230,56 @@ std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschem
         exp = Ganzzahl<int>(std::floor(std::log10(std::fabs(wert))), 0) - (ziel - 1);
         mantisse = skalieren(wert, exp);
         std::string gz, bz;
-        if (std::isfinite(mantisse)) runden(mantisse, bruch_stellen, gz, bz);
+        if (std::isfinite(mantisse)) Runden(mantisse, bruch_stellen, gz, bz);
         if (static_cast<int>(gz.size()) > ziel) { ++exp; mantisse = skalieren(wert, exp); }
         // More integer placeholders than a double has digits: no placing of its digits either.
         if (!std::isfinite(mantisse)) return zahl_text(wert, 15, g);
     }
 
     std::string ganz, bruch;
-    runden(mantisse, bruch_stellen, ganz, bruch);
+    Runden(mantisse, bruch_stellen, ganz, bruch);
     // Optional trailing decimals ("#") are dropped when zero.
     while (static_cast<int>(bruch.size()) > bruch_pflicht && !bruch.empty() && bruch.back() == '0') bruch.pop_back();
 
-    // The text is sized once for the longest the elements can give and
-    // written through a pointer: the sign, the integer digits beyond the
-    // placeholders, each element's most.
-    std::size_t hoechstens = 1 + ganz.size();
-    for (const auto& e : elemente) {
-        switch (e.art) {
-        case Element::Text: hoechstens += e.text_laenge; break;
-        case Element::Punkt: hoechstens += g.dezimal.size(); break;
-        case Element::Exponent: hoechstens += 2 + static_cast<std::size_t>(std::max(e.exp_ziffern, 20)); break;
-        default: hoechstens += 1;
-        }
-    }
-    std::string aus(hoechstens, '\0');
-    char* p = aus.data();
-    const auto an = [&p](std::string_view t) { p = std::copy(t.begin(), t.end(), p); };
-    if (wert < 0) *p++ = '-';
+    std::string aus;
+    if (wert < 0) aus += '-';
 
     int ganz_index = 0; // how many integer placeholders have been written
     std::size_t bruch_index = 0;
     for (const auto& e : elemente) {
         switch (e.art) {
-        case Element::Text: an(e.text()); break;
+        case Element::Text: aus += e.text(); break;
         case Element::Ganz0:
         case Element::GanzRaute: {
             const int von_rechts = ganz_stellen - ganz_index; // position counted from the right, 1-based
             if (ganz_index == 0 && static_cast<int>(ganz.size()) > ganz_stellen)
-                an(std::string_view(ganz).substr(0, ganz.size() - static_cast<std::size_t>(ganz_stellen)));
-            if (static_cast<int>(ganz.size()) >= von_rechts) *p++ = ganz[ganz.size() - static_cast<std::size_t>(von_rechts)];
-            else if (e.art == Element::Ganz0) *p++ = '0';
+                aus.append(ganz, 0, ganz.size() - static_cast<std::size_t>(ganz_stellen));
+            if (static_cast<int>(ganz.size()) >= von_rechts) aus += ganz[ganz.size() - static_cast<std::size_t>(von_rechts)];
+            else if (e.art == Element::Ganz0) aus += '0';
             ++ganz_index;
             break;
         }
         case Element::Punkt:
-            if (!bruch.empty() || bruch_pflicht > 0) an(g.dezimal);
+            if (!bruch.empty() || bruch_pflicht > 0) aus += g.dezimal;
             break;
         case Element::Bruch0:
         case Element::BruchRaute:
-            if (bruch_index < bruch.size()) *p++ = bruch[bruch_index];
+            if (bruch_index < bruch.size()) aus += bruch[bruch_index];
             ++bruch_index;
             break;
         case Element::Exponent: {
-            *p++ = e.exp_zeichen;
-            if (exp < 0) *p++ = '-';
-            else if (e.exp_modus == '+') *p++ = '+';
+            aus += e.exp_zeichen;
+            if (exp < 0) aus += '-';
+            else if (e.exp_modus == '+') aus += '+';
             char z[12];
             const auto r = std::to_chars(z, z + sizeof z, std::abs(exp));
-            for (auto fehlend = e.exp_ziffern - static_cast<int>(r.ptr - z); fehlend > 0; --fehlend) *p++ = '0';
-            an(std::string_view(z, static_cast<std::size_t>(r.ptr - z)));
+            const auto laenge = static_cast<int>(r.ptr - z);
+            if (e.exp_ziffern > laenge) aus.append(static_cast<std::size_t>(e.exp_ziffern - laenge), '0');
+            aus.append(z, r.ptr);
             break;
         }
         }
     }
-    aus.resize(static_cast<std::size_t>(p - aus.data()));
     return aus;
 }
 

@@ -19,6 +19,7 @@
 #include "files/Zeitzonendatei.h"
 #include "tests/support/Tempordner.h"
 #include "tests/support/Zonen.h"
+#include "text/Windows1252.h"
 
 namespace kel {
 namespace {

@@ -19,6 +19,7 @@
 #include "files/Meldungen.h"
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
+#include "text/Windows1252.h"
 
 namespace kel {
 

@@ -20,6 +20,7 @@
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
 #include "places/gui/Orte.h"
+#include "text/Windows1252.h"
 
 namespace kel {
 
