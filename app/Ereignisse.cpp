@@ -66,6 +66,11 @@ private:
         z_.Zonenoffset = Zonenoffset_der_Zeile(z_, zeilen_);
         return z_.Zonenoffset;
     }
+    // 0h of local day `tag` in UT, with the offset in force then.
+    double mitternacht(double tag) {
+        const double vorlaeufig = tag - zone_bei(tag + 0.5 - z_.Zonenoffset);
+        return tag - zone_bei(vorlaeufig);
+    }
     // The local day (0h on the local clock scale) of instant `jd`.
     double tag_von(double jd) { return std::floor(jd + 0.5 + zone_bei(jd)) - 0.5; }
 
@@ -139,8 +144,8 @@ void Liste::tageslauf(double tag) {
                 // No instant: the day itself, with the word the clock shows.
                 ereignis.ganztags = true;
                 ereignis.wort = teile[i]->text;
-                ereignis.jd = tag - zone;
-                ereignis.zone = zone;
+                ereignis.jd = mitternacht(tag);
+                ereignis.zone = z_.Zonenoffset;
             }
             puffer_.push(std::move(ereignis));
         }
@@ -202,13 +207,12 @@ void Liste::ostern(double tag) {
         if (d.monat < 3 || d.monat > 4) continue;
         const int os = Ostersonntag(d.jahr, gregorianisch);
         if (d.monat * 100 + d.tag != (os > 31 ? 400 + os - 31 : 300 + os)) continue;
-        const double zone = zone_bei(tag + 0.5 - z_.Zonenoffset);
         Ereignis e;
         const Art& art = gregorianisch ? OSTERN_G : OSTERN_J;
         e.art = art.wort;
         e.name = name_(art.name);
-        e.jd = tag - zone;
-        e.zone = zone;
+        e.jd = mitternacht(tag);
+        e.zone = z_.Zonenoffset;
         e.ganztags = true;
         puffer_.push(std::move(e));
     }
