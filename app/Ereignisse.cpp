@@ -18,16 +18,15 @@ struct Art {
     const char* name;
 };
 
-// Lunation phases in the order the clock finds them, each with the angle its
-// search takes.
-const std::pair<double, Art> PHASEN[] = {{-90, {"erstes_viertel", "erstes Viertel"}},
-                                         {180, {"vollmond", "Vollmond"}},
-                                         {90, {"letztes_viertel", "letztes Viertel"}},
-                                         {0, {"neumond", "Neumond"}}};
-const std::pair<double, Art> JAHRESZEITEN[] = {{0, {"fruehlingsanfang", "Frühlingsanfang"}},
-                                               {90, {"sommeranfang", "Sommeranfang"}},
-                                               {180, {"herbstanfang", "Herbstanfang"}},
-                                               {270, {"winteranfang", "Winteranfang"}}};
+// Lunation phases and seasons in the order the clock finds them.
+const Art PHASEN[] = {{"erstes_viertel", "erstes Viertel"},
+                      {"vollmond", "Vollmond"},
+                      {"letztes_viertel", "letztes Viertel"},
+                      {"neumond", "Neumond"}};
+const Art JAHRESZEITEN[] = {{"fruehlingsanfang", "Frühlingsanfang"},
+                            {"sommeranfang", "Sommeranfang"},
+                            {"herbstanfang", "Herbstanfang"},
+                            {"winteranfang", "Winteranfang"}};
 const Art SONNENFINSTERNIS{"sonnenfinsternis", "Sonnenfinsternis"};
 const Art MONDFINSTERNIS{"mondfinsternis", "Mondfinsternis"};
 const Art OSTERN_G{"ostern_gregorianisch", "Ostersonntag (gregorianisch)"};
@@ -158,30 +157,25 @@ void Liste::phasen_bis(double grenze) {
     // month before its new moon.
     if (!neumond_) neumond_ = e.naechste_Mondphase(a_.von - 2, 0);
     while (*neumond_ - 30 < grenze) {
-        double j = *neumond_ - 30;
-        for (const auto& [winkel, art] : PHASEN) {
-            j = e.naechste_Mondphase(j, winkel);
-            aufnehmen(art, j);
-        }
+        // The lunation the clock shows while this new moon is the next one.
+        const auto zeiten = Phasen_ab(e, *neumond_ - 30);
+        for (std::size_t i = 0; i < 4; ++i) aufnehmen(PHASEN[i], zeiten[i]);
         neumond_ = e.naechste_Mondphase(*neumond_, 0);
     }
 }
 
 void Liste::jahreszeiten_bis(double grenze) {
-    const Ephemeride& e = *z_.ephemeride;
     if (!jahreszeitenjahr_) {
         zone_bei(a_.von);
         jahreszeitenjahr_ = Datum_aus_JD(a_.von, z_.gregorianisch_gilt).jahr - 1;
     }
     for (;;) {
         // The seasons of a year, chained from its 1 January as the clock does.
-        zone_bei(JD_aus_Datum(*jahreszeitenjahr_, 7, 1, 0, z_.gregorianisch_gilt));
-        double j = JD_aus_Datum(*jahreszeitenjahr_, 1, 1, 0, z_.gregorianisch_gilt);
-        if (j - 2 >= grenze) return;
-        for (const auto& [laenge, art] : JAHRESZEITEN) {
-            j = e.naechste_Jahreszeit(j, laenge);
-            aufnehmen(art, j);
-        }
+        const double mitte = JD_aus_Datum(*jahreszeitenjahr_, 7, 1, 0, z_.gregorianisch_gilt);
+        zone_bei(mitte);
+        if (JD_aus_Datum(*jahreszeitenjahr_, 1, 1, 0, z_.gregorianisch_gilt) - 2 >= grenze) return;
+        const auto zeiten = Jahreszeiten_des_Jahres(z_, mitte);
+        for (std::size_t i = 0; i < 4; ++i) aufnehmen(JAHRESZEITEN[i], zeiten[i]);
         ++*jahreszeitenjahr_;
     }
 }

@@ -69,6 +69,28 @@ Tageslauf Tageslauf_von(const Anwendungszustand& z, Koerper k, double jd0) {
     return t;
 }
 
+std::array<double, 4> Jahreszeiten_des_Jahres(const Anwendungszustand& z, double jd) {
+    const Datum d = Datum_aus_JD(jd, z.gregorianisch_gilt);
+    // Each search starts from the previous result.
+    double j = JD_aus_Datum(d.jahr, 1, 1, 0, z.gregorianisch_gilt);
+    std::array<double, 4> t{};
+    const double laengen[] = {0, 90, 180, 270};
+    for (std::size_t i = 0; i < 4; ++i) t[i] = j = z.ephemeride->naechste_Jahreszeit(j, laengen[i]);
+    return t;
+}
+
+std::array<double, 4> Phasen_der_Lunation(const Ephemeride& e, double jd) {
+    // One lunation, starting about a month before the next new moon.
+    return Phasen_ab(e, e.naechste_Mondphase(jd, 0) - 30);
+}
+
+std::array<double, 4> Phasen_ab(const Ephemeride& e, double j) {
+    std::array<double, 4> t{};
+    const double winkel[] = {-90, 180, 90, 0};
+    for (std::size_t i = 0; i < 4; ++i) t[i] = j = e.naechste_Mondphase(j, winkel[i]);
+    return t;
+}
+
 namespace {
 
 bool dezimal(const Anwendungszustand& z) { return z.Winkeldarstellung == ansicht::DEZIMAL; }
@@ -233,24 +255,14 @@ void selten(Anwendungszustand& z, Taktumgebung& u) {
     auf_kulmination_unter(z, Koerper::Mond, jd0, f.MA, f.MK, f.MondHoehe, f.MU);
 
     const Datum d = Datum_aus_JD(jd, z.gregorianisch_gilt);
-    // Each search starts from the previous result.
-    double j = JD_aus_Datum(d.jahr, 1, 1, 0, z.gregorianisch_gilt);
-    const std::pair<double, std::string Feldtexte::*> jahreszeiten[] = {
-        {0, &Feldtexte::Fruehling}, {90, &Feldtexte::Sommer}, {180, &Feldtexte::Herbst}, {270, &Feldtexte::Winter}};
-    for (const auto& [laenge, feld] : jahreszeiten) {
-        j = e.naechste_Jahreszeit(j, laenge);
-        f.*feld = ereignis_text(j, z);
-    }
-    // One lunation, starting about a month before the next new moon.
-    j = e.naechste_Mondphase(jd, 0) - 30;
-    const std::pair<double, std::string Feldtexte::*> phasen[] = {{-90, &Feldtexte::erstes_Viertel},
-                                                                  {180, &Feldtexte::Vollmond},
-                                                                  {90, &Feldtexte::letztes_Viertel},
-                                                                  {0, &Feldtexte::Neumond}};
-    for (const auto& [phasenwinkel, feld] : phasen) {
-        j = e.naechste_Mondphase(j, phasenwinkel);
-        f.*feld = ereignis_text(j, z);
-    }
+    const auto jahreszeiten = Jahreszeiten_des_Jahres(z, jd);
+    std::string Feldtexte::* const jahreszeitfelder[] = {&Feldtexte::Fruehling, &Feldtexte::Sommer,
+                                                         &Feldtexte::Herbst, &Feldtexte::Winter};
+    for (std::size_t i = 0; i < 4; ++i) f.*jahreszeitfelder[i] = ereignis_text(jahreszeiten[i], z);
+    const auto phasen = Phasen_der_Lunation(e, jd);
+    std::string Feldtexte::* const phasenfelder[] = {&Feldtexte::erstes_Viertel, &Feldtexte::Vollmond,
+                                                     &Feldtexte::letztes_Viertel, &Feldtexte::Neumond};
+    for (std::size_t i = 0; i < 4; ++i) f.*phasenfelder[i] = ereignis_text(phasen[i], z);
 
     f.Osterdatum = Ostern(d.jahr, z.gregorianisch_gilt, g);
 

@@ -2,6 +2,7 @@
 // One clock tick: the instant to show, the calendar in force and the text of
 // every field of the main window, computed from the application state. The
 // windows only put these texts into their widgets.
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,6 +80,16 @@ struct Tageslauf {
     std::optional<double> kulminationshoehe;
 };
 Tageslauf Tageslauf_von(const Anwendungszustand& z, Koerper k, double jd0);
+
+// The four seasons of the year of instant `jd` in the calendar in force
+// (spring, summer, autumn, winter), and the phases of the lunation that ends
+// with the next new moon (first quarter, full moon, last quarter, new moon),
+// each search chained from the one before, as the rare update shows them.
+std::array<double, 4> Jahreszeiten_des_Jahres(const Anwendungszustand& z, double jd);
+std::array<double, 4> Phasen_der_Lunation(const Ephemeride& e, double jd);
+// The same four chained from instant `j`: Phasen_der_Lunation starts them a
+// month before the next new moon.
+std::array<double, 4> Phasen_ab(const Ephemeride& e, double j);
 
 // The state half of applying the view texts: unknown texts fall back to
 // "Fläche", "sexagesimal", "gregorianisch"; with the live clock shown the
