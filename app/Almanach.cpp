@@ -8,17 +8,23 @@
 #include <ostream>
 
 #include "app/Befehlszeile.h"
+#include "app/Ereignisausgabe.h"
+#include "app/Ereignisse.h"
 #include "app/Start.h"
 #include "app/Takt.h"
 #include "text/Namen.h"
 #include "app/Zustand.h"
 #include "astro/Rechenfehler.h"
 #include "calendar/Kalender.h"
+#include "calendar/Ostern.h"
+#include "files/Beschriftungen.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
 #include "text/Windows1252.h"
 #include "files/Zeitzonendatei.h"
 #include "places/Ortszeilen.h"
+#include "places/Zonenwahl.h"
+#include "text/Ganzzahl.h"
 #include "pictures/Sonnenbild.h"
 
 namespace kel {
@@ -46,9 +52,20 @@ const char* const HILFE =
     "  --winkel dezimal|sexagesimal\n"
     "  --phase Winkel|Fläche\n"
     "  --json                  ein JSON-Objekt statt Zeilen\n"
+    "  --ereignisse VON BIS    statt der Werte eines Zeitpunkts die Ereignisse der Ortstage\n"
+    "                          VON bis BIS (einschließlich), Kalenderdaten nach ISO 8601 wie\n"
+    "                          2027-01-01, vor Jahr 1 und nach 9999 mit Vorzeichen: -000584-03-01;\n"
+    "                          bei --kalender J julianische Daten\n"
+    "  --arten LISTE           Ereignisarten, mit Kommas: phasen, jahreszeiten, finsternisse,\n"
+    "                          sonne, mond, ostern (Vorgabe: alle)\n"
+    "  --format json|csv|ics   Ausgabe der Ereignisse (Vorgabe: json); ics für Kalenderprogramme\n"
     "  --verbose               nennt auf stderr den gelesenen Programmordner\n"
     "  --help                  diese Hilfe\n"
     "  --version               Version und Lizenz\n"
+    "\n"
+    "Beispiele:\n"
+    "  kelvara-almanach --ereignisse 2027-01-01 2027-12-31 --arten phasen --format ics > mondphasen.ics\n"
+    "  kelvara-almanach --ereignisse 2027-03-01 2027-03-31 --arten sonne --format csv --laenge -13.4 --breite 52.5 --zone 209\n"
     "\n"
     "Status: 0 gut, 2 bei einem falschen Argument (auch einer Zahl wie nan oder inf und\n"
     "einem Namen, der kein UTF-8 ist), 3 wenn sich die Werte nicht berechnen lassen.\n"
@@ -109,39 +126,16 @@ std::string lesbar(std::string_view s) {
     return o;
 }
 
-// A JSON string: quotes, backslashes and control characters escaped. JSON is
-// UTF-8 throughout, so a byte that starts no well-formed sequence becomes
-// U+FFFD; the arguments are checked before, this keeps the output valid
-// whatever a text holds.
-std::string json_text(std::string_view s) {
-    std::string o = "\"";
-    for (std::size_t i = 0; i < s.size();) {
-        const char c = s[i];
-        const auto u = static_cast<unsigned char>(c);
-        const std::size_t n = UTF8_Laenge(s, i);
-        if (n == 0) {
-            o += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        if (c == '"') o += "\\\"";
-        else if (c == '\\') o += "\\\\";
-        else if (u < 0x20) {
-            const char* const hex = "0123456789abcdef";
-            o += "\\u00";
-            o += hex[u >> 4];
-            o += hex[u & 0xF];
-        } else o += s.substr(i, n);
-        i += n;
-    }
-    return o + "\"";
-}
-
-// An instant in ISO 8601 (proleptic Gregorian, astronomical years, so year
-// 0 is 1 BC): YYYY-MM-DDThh:mm[:ss[.fff]] with Z or an offset +hh:mm/-hh:mm.
-// Years beyond four digits carry a sign. The Julian day, or no value when the
-// text is no such instant.
-std::optional<double> iso_datum(const std::string& s) {
+// An instant in ISO 8601, astronomical years (year 0 is 1 BC; beyond four
+// digits with a sign): the extended form 2027-01-01T12:00:00Z or the basic
+// one 20270101T120000Z, seconds and their fraction optional, with Z, an
+// offset (+01:00, +0100, +01) or none; or a date alone. Without an offset
+// the time is on the place's clock, a date alone its midnight.
+struct Isozeit {
+    double jd = 0;      // UT, or on the local clock scale when `lokal`
+    bool lokal = false;
+};
+std::optional<Isozeit> iso_datum(const std::string& s, bool gregorianisch) {
     std::size_t i = 0;
     const auto ziffern = [&](std::size_t n, long& wert) {
         wert = 0;
@@ -160,45 +154,72 @@ std::optional<double> iso_datum(const std::string& s) {
     if (vorzeichen) minus = s[i++] == '-';
     std::size_t stellen = 0;
     while (i + stellen < s.size() && s[i + stellen] >= '0' && s[i + stellen] <= '9') ++stellen;
+    // The basic form runs the month and day on: eight digits without a sign.
+    const bool grundform = stellen >= 8 && (i + stellen == s.size() || s[i + stellen] == 'T');
+    if (grundform) stellen -= 4;
     long jahr = 0, monat = 0, tag = 0, stunde = 0, minute = 0, sekunde = 0;
     if (stellen < 4 || stellen > 6 || (stellen > 4 && !vorzeichen) || !ziffern(stellen, jahr)) return std::nullopt;
     if (minus) jahr = -jahr;
-    if (!zeichen('-') || !ziffern(2, monat) || !zeichen('-') || !ziffern(2, tag)) return std::nullopt;
-    if (!zeichen('T') || !ziffern(2, stunde) || !zeichen(':') || !ziffern(2, minute)) return std::nullopt;
+    const auto trenner = [&](char c) { return grundform || zeichen(c); };
+    if (!trenner('-') || !ziffern(2, monat) || !trenner('-') || !ziffern(2, tag)) return std::nullopt;
     double bruch = 0;
-    if (zeichen(':')) {
-        if (!ziffern(2, sekunde)) return std::nullopt;
-        if (zeichen('.') || zeichen(',')) {
-            double stelle = 0.1;
-            const std::size_t anfang = i;
-            for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, stelle /= 10) bruch += (s[i] - '0') * stelle;
-            if (i == anfang) return std::nullopt;
+    long abstand = 0; // minutes east of UT
+    Isozeit z;
+    z.lokal = true;
+    if (zeichen('T')) {
+        if (!ziffern(2, stunde) || !trenner(':') || !ziffern(2, minute)) return std::nullopt;
+        if (i < s.size() && (s[i] == ':' || (grundform && s[i] >= '0' && s[i] <= '9'))) {
+            if (!trenner(':') || !ziffern(2, sekunde)) return std::nullopt;
+            if (zeichen('.') || zeichen(',')) {
+                double stelle = 0.1;
+                const std::size_t anfang = i;
+                for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, stelle /= 10) bruch += (s[i] - '0') * stelle;
+                if (i == anfang) return std::nullopt;
+            }
+        }
+        if (zeichen('Z')) {
+            z.lokal = false;
+        } else if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            const bool west = s[i++] == '-';
+            long h = 0, m = 0;
+            if (!ziffern(2, h)) return std::nullopt;
+            if (i < s.size() && (!(grundform || zeichen(':')) || !ziffern(2, m))) return std::nullopt;
+            if (h > 23 || m > 59) return std::nullopt;
+            abstand = (west ? -1 : 1) * (h * 60 + m);
+            z.lokal = false;
         }
     }
-    long abstand = 0;
-    if (!zeichen('Z')) {
-        if (i >= s.size() || (s[i] != '+' && s[i] != '-')) return std::nullopt;
-        const bool west = s[i++] == '-';
-        long h = 0, m = 0;
-        if (!ziffern(2, h) || !zeichen(':') || !ziffern(2, m) || h > 23 || m > 59) return std::nullopt;
-        abstand = (west ? -1 : 1) * (h * 60 + m);
-    }
     if (i != s.size()) return std::nullopt;
-    const bool schalt = jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
+    const bool schalt = gregorianisch ? jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0) : jahr % 4 == 0;
     const int tage[] = {31, schalt ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (monat < 1 || monat > 12 || tag < 1 || tag > tage[monat - 1] || stunde > 23 || minute > 59 || sekunde > 59)
         return std::nullopt;
     const double sekunden = static_cast<double>(stunde * 3600 + (minute - abstand) * 60 + sekunde) + bruch;
-    return JD_aus_Datum(static_cast<std::int32_t>(jahr), static_cast<int>(monat), static_cast<int>(tag),
-                        sekunden / 86400.0, true);
+    z.jd = JD_aus_Datum(static_cast<std::int32_t>(jahr), static_cast<int>(monat), static_cast<int>(tag),
+                        sekunden / 86400.0, gregorianisch);
+    return z;
+}
+
+// A calendar date alone (VON and BIS of the event lists): the Julian day of
+// its 0h, or no value when the text is no date without a time.
+std::optional<double> iso_tag(const std::string& s, bool gregorianisch) {
+    if (s.find('T') != std::string::npos) return std::nullopt;
+    const auto z = iso_datum(s, gregorianisch);
+    if (!z) return std::nullopt;
+    return z->jd;
 }
 
 struct Optionen {
     std::optional<double> jd, laenge, breite;
     std::optional<std::string> ortsname, zone_zeile, winkel, phase;
     std::optional<long> zone;
+    std::optional<std::string> zonenname, datumstext; // --zone as an identifier; --datum as given
     std::optional<char> kalender;
     bool json = false, hilfe = false, version = false, ausfuehrlich = false, datum = false;
+    std::optional<Isozeit> zeit;                                   // --datum read
+    std::optional<std::pair<std::string, std::string>> ereignisse; // VON, BIS as given
+    std::optional<unsigned> arten;
+    std::optional<Ereignisformat> format;
 };
 
 // Returns an error text, or empty when all arguments are good.
@@ -209,21 +230,22 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         if (name == "--help" || name == "-h") { o.hilfe = true; continue; }
         if (name == "--version") { o.version = true; continue; }
         if (name == "--verbose") { o.ausfuehrlich = true; continue; }
+        if (name == "--ereignisse") {
+            if (i + 2 >= a.size()) return "Option --ereignisse braucht zwei Daten: VON BIS";
+            o.ereignisse = {a[i + 1], a[i + 2]};
+            i += 2;
+            continue;
+        }
         const bool mit_wert = name == "--jd" || name == "--datum" || name == "--laenge" || name == "--breite" || name == "--ortsname" ||
                               name == "--zone" || name == "--zone-line" || name == "--kalender" ||
-                              name == "--winkel" || name == "--phase";
+                              name == "--winkel" || name == "--phase" || name == "--arten" || name == "--format";
         if (!mit_wert) return "unbekannte Option: " + lesbar(name);
         if (i + 1 >= a.size()) return "Option " + name + " braucht einen Wert";
         const std::string& w = a[++i];
         if (name == "--datum") {
-            const auto jd = iso_datum(w);
-            if (!jd) return "--datum: kein Zeitpunkt wie 2026-06-21T12:00:00Z oder 2026-06-21T14:00+02:00: " + lesbar(w);
-            // The clock's first instant, 0:00 of 1 January -32767, is held
-            // 8.64 ms later (JD_KLEINSTER); the date as written is in range.
-            if (*jd < ERSTER_AUGENBLICK || *jd > JD_GROESSTER)
-                return "--datum: außerhalb der Zeitpunkte der Uhr: " + lesbar(w);
+            // Read once the calendar is known (--kalender may follow).
             if (o.jd && !o.datum) return "--jd und --datum schließen einander aus";
-            o.jd = std::max(*jd, JD_KLEINSTER);
+            o.datumstext = w;
             o.datum = true;
         } else if (name == "--jd" || name == "--laenge" || name == "--breite") {
             const auto z = zahl(w);
@@ -242,11 +264,18 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         } else if (name == "--zone") {
             long n = 0;
             const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
-            if (ec != std::errc() || p != w.data() + w.size() || w.empty()) return "--zone: keine ganze Zahl: " + lesbar(w);
-            o.zone = n;
+            if (ec == std::errc() && p == w.data() + w.size() && !w.empty()) o.zone = n;
+            else if (!w.empty() && gueltiges_UTF8(w)) o.zonenname = w;
+            else return "--zone: keine Zeilennummer und kein Zonenname wie Europe/Berlin: " + lesbar(w);
         } else if (name == "--kalender") {
             if (w != "G" && w != "J" && w != "A") return "--kalender: erwartet G, J oder A: " + lesbar(w);
             o.kalender = w[0];
+        } else if (name == "--arten") {
+            o.arten = Ereignisarten_lesen(w);
+            if (!o.arten) return "--arten: erwartet eine Liste aus phasen, jahreszeiten, finsternisse, sonne, mond, ostern: " + lesbar(w);
+        } else if (name == "--format") {
+            o.format = Ereignisformat_lesen(w);
+            if (!o.format) return "--format: erwartet json, csv oder ics: " + lesbar(w);
         } else if (name == "--winkel") {
             if (w != ansicht::DEZIMAL && w != ansicht::SEXAGESIMAL) return "--winkel: erwartet dezimal oder sexagesimal: " + lesbar(w);
             o.winkel = w;
@@ -262,7 +291,36 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
             o.zone_zeile = w;
         }
     }
-    if (o.zone && o.zone_zeile) return "--zone und --zone-line schließen einander aus";
+    if ((o.zone || o.zonenname) && o.zone_zeile) return "--zone und --zone-line schließen einander aus";
+    if (o.arten && !o.ereignisse) return "--arten gehört zu --ereignisse";
+    if (o.format && *o.format != Ereignisformat::JSON && !o.ereignisse)
+        return "--format csv und ics gehören zu --ereignisse";
+    if (o.format && o.json) return "--json und --format schließen einander aus";
+    if (o.ereignisse && (o.datum || o.jd || o.json)) return "--ereignisse schließt --jd, --datum und --json aus";
+    if (o.datumstext) {
+        const std::string& w = *o.datumstext;
+        o.zeit = iso_datum(w, o.kalender != 'J');
+        if (!o.zeit) return "--datum: kein Zeitpunkt wie 2026-06-21T12:00:00Z, 2026-06-21T14:00+02:00, 2026-06-21 oder 20260621T120000Z: " + lesbar(w);
+        // The clock's first instant, 0:00 of 1 January -32767, is held 8.64 ms
+        // later (JD_KLEINSTER): the date as written is in range. A local time
+        // may lie up to a day from UT.
+        const double rand = o.zeit->lokal ? 1 : 0;
+        if (o.zeit->jd < ERSTER_AUGENBLICK + rand || o.zeit->jd > JD_GROESSTER - rand)
+            return "--datum: außerhalb der Zeitpunkte der Uhr: " + lesbar(w);
+        o.zeit->jd = std::max(o.zeit->jd, JD_KLEINSTER);
+    }
+    if (o.ereignisse) {
+        const bool gregorianisch = o.kalender != 'J';
+        const auto von = iso_tag(o.ereignisse->first, gregorianisch);
+        const auto bis = iso_tag(o.ereignisse->second, gregorianisch);
+        if (!von) return "--ereignisse: kein Datum wie 2027-01-01: " + lesbar(o.ereignisse->first);
+        if (!bis) return "--ereignisse: kein Datum wie 2027-01-01: " + lesbar(o.ereignisse->second);
+        if (*von < JD_KLEINSTER + 1 || *bis > JD_GROESSTER - 1)
+            return "--ereignisse: außerhalb der Jahre der Uhr (-32767 bis 32766)";
+        if (*bis < *von) return "--ereignisse: BIS liegt vor VON";
+        if (!Ereignisformat_traegt(o.format.value_or(Ereignisformat::JSON), *von, *bis))
+            return "--format ics: iCalendar kennt nur die Jahre 0 bis 9999";
+    }
     return {};
 }
 
@@ -278,12 +336,115 @@ Gebietsschema Gebiet_aus_Umgebung(const char* lc_all, const char* lc_messages, c
 
 namespace {
 
+// The events of the range, in the chosen format, as they are found.
+int ereignisse_ausgeben(const Optionen& o, Anwendungszustand& z, double jetzt_jd, std::ostream& aus) {
+    const bool gregorianisch = o.kalender != 'J';
+    Ereignisauftrag auftrag;
+    auftrag.von = *iso_tag(o.ereignisse->first, gregorianisch);
+    auftrag.bis = *iso_tag(o.ereignisse->second, gregorianisch);
+    auftrag.arten = o.arten.value_or(ereignisarten::ALLE);
+    // Event names as the windows would show them, through the caption file.
+    const auto zeilen = Beschriftungsdatei_lesen(z.Programmordner);
+    const auto name = [&zeilen](const std::string& n) { return Beschriftung_ersetzen(zeilen, n); };
+    const Ortsdaten& ort = z.Ort(z.Ortsnummer);
+    Ereignisschreiber schreiber(aus, o.format.value_or(Ereignisformat::JSON), {ort.Name, Ortslaenge(z), Ortsbreite(z)},
+                                jetzt_jd);
+    schreiber.anfang();
+    Ereignisse_auflisten(z, auftrag, name, [&schreiber](const Ereignis& e) {
+        schreiber.schreiben(e);
+        return true;
+    });
+    schreiber.ende();
+    return 0;
+}
+
+// The values of one instant as numbers under fixed ASCII keys, for scripts:
+// degrees, hours, kilometres, astronomical units, metres per second, events
+// as Julian days (UT) with their ISO 8601 time. The clock's own conventions
+// hold: longitudes of places west positive, azimuths from the south over
+// the west.
+int zahlen_ausgeben(Anwendungszustand& z, const Ortszeilen& zeilen, double jd, std::ostream& aus) {
+    const Ephemeride& e = *z.ephemeride;
+    std::vector<std::pair<std::string, std::string>> w;
+    const auto zahl = [&w](const std::string& k, double x) {
+        char puffer[64];
+        const auto r = std::to_chars(puffer, puffer + sizeof puffer, x);
+        w.emplace_back(k, std::string(puffer, r.ptr));
+    };
+    const auto text = [&w](const std::string& k, const std::string& x) { w.emplace_back(k, JSON_Text(x)); };
+    const auto zeitpunkt = [&](const std::string& k, double t) {
+        zahl(k + "_jd", t);
+        text(k + "_utc", ISO_Zeitpunkt(t, 0, true));
+    };
+    const double zone = z.Zonenoffset;
+    zahl("jd", jd);
+    text("utc", ISO_Zeitpunkt(jd, 0, true));
+    text("ortszeit", ISO_Zeitpunkt(jd, zone, false));
+    zahl("zonenoffset_std", zone * 24);
+    text("zone", zeilen.zeile(z.Ortsnummer).zonenname);
+    text("kalender", z.gregorianisch_gilt ? "gregorianisch" : "julianisch");
+    text("ort_name", z.Ort(z.Ortsnummer).Name);
+    const double l = Ortslaenge(z), b = Ortsbreite(z);
+    zahl("ort_laenge_grad", l);
+    zahl("ort_breite_grad", b);
+    text("quelle", e.Quelle(jd).text);
+    zahl("deltat_s", e.DeltaT(jd));
+    zahl("sternzeit_lokal_std", e.Ortssternzeit(jd, l) * 24);
+    for (const Koerper k : {Koerper::Sonne, Koerper::Mond}) {
+        const std::string n = k == Koerper::Sonne ? "sonne_" : "mond_";
+        const Himmelsort o = e.Ort(k, jd);
+        const Horizontort h = e.Horizont(k, jd, o, l, b);
+        zahl(n + "laenge_grad", o.laenge);
+        zahl(n + "breite_grad", o.breite);
+        zahl(n + "rektaszension_grad", o.rektaszension);
+        zahl(n + "deklination_grad", o.deklination);
+        zahl(n + (k == Koerper::Sonne ? "abstand_ae" : "abstand_km"), o.abstand);
+        zahl(n + "radialgeschwindigkeit_ms", e.Radialgeschwindigkeit(k, jd, o));
+        zahl(n + "azimut_grad", h.azimut);
+        zahl(n + "hoehe_grad", h.hoehe);
+        if (k == Koerper::Sonne) zahl("zeitgleichung_min", e.Zeitgleichung(jd, o) * 1440);
+    }
+    zahl("mond_phase_winkel", e.Mondphase(jd, true));
+    zahl("mond_phase_flaeche", e.Mondphase(jd, false));
+    zeitpunkt("sonnenfinsternis", e.naechste_Sonnenfinsternis(jd));
+    zeitpunkt("mondfinsternis", e.naechste_Mondfinsternis(jd));
+    // The local day's rise, culmination and set, as the clock shows them.
+    const double jd0 = std::floor(jd + 0.5 + zone) - 0.5;
+    for (const Koerper k : {Koerper::Sonne, Koerper::Mond}) {
+        const std::string n = k == Koerper::Sonne ? "sonnen" : "mond";
+        const Tageslauf t = Tageslauf_von(z, k, jd0);
+        const std::pair<const char*, const Tagesereignis*> teile[] = {
+            {"aufgang", &t.auf}, {"kulmination", &t.kulmination}, {"untergang", &t.unter}};
+        for (const auto& [name, ereignis] : teile) {
+            if (ereignis->sekunde) zeitpunkt(n + name, jd0 + static_cast<double>(*ereignis->sekunde) / 86400 - zone);
+            else text(n + name + "_wort", ereignis->text);
+        }
+        if (t.kulminationshoehe) zahl(n + "kulmination_hoehe_grad", *t.kulminationshoehe);
+    }
+    const auto jahreszeiten = Jahreszeiten_des_Jahres(z, jd);
+    const char* const jahreszeitnamen[] = {"fruehlingsanfang", "sommeranfang", "herbstanfang", "winteranfang"};
+    for (std::size_t i = 0; i < 4; ++i) zeitpunkt(jahreszeitnamen[i], jahreszeiten[i]);
+    const auto phasen = Phasen_der_Lunation(e, jd);
+    const char* const phasennamen[] = {"erstes_viertel", "vollmond", "letztes_viertel", "neumond"};
+    for (std::size_t i = 0; i < 4; ++i) zeitpunkt(phasennamen[i], phasen[i]);
+    // Easter Sunday of the year in the calendar in force, as an ISO date.
+    const Datum d = Datum_aus_JD(jd, z.gregorianisch_gilt);
+    const int os = Ostersonntag(d.jahr, z.gregorianisch_gilt);
+    const double ostern = JD_aus_Datum(d.jahr, os > 31 ? 4 : 3, os > 31 ? os - 31 : os, 0.5, z.gregorianisch_gilt);
+    text("ostern", ISO_Zeitpunkt(ostern, 0, true).substr(0, ISO_Zeitpunkt(ostern, 0, true).find('T')));
+
+    aus << "{";
+    for (std::size_t i = 0; i < w.size(); ++i) aus << (i ? ",\n " : "\n ") << JSON_Text(w[i].first) << ": " << w[i].second;
+    aus << "\n}\n";
+    return 0;
+}
+
 // Everything after the arguments: reads the files, computes, prints.
 int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema& g, double jetzt_jd,
-               std::ostream& aus, std::ostream& fehler) {
+               const std::string& systemzone, std::ostream& aus, std::ostream& fehler) {
     Anwendungszustand z;
     Fehlerausgabe meldungen(fehler);
-    Starten(z, g, ordner, meldungen);
+    const Startergebnis start = Starten(z, g, ordner, meldungen);
 
     Ortsdaten& ort = z.Ort(z.Ortsnummer);
     if (o.ortsname) ort.Name = *o.ortsname;
@@ -297,6 +458,29 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
             return 2;
         }
         ort.Zone = std::to_string(*o.zone);
+    }
+    if (o.zonenname) {
+        const long n = Zone_nach_Kennung(z.Zeitzonen, *o.zonenname);
+        if (n == 0) {
+            fehler << "kelvara-almanach: --zone: Kelvara.dat kennt keine Zeitzone " << lesbar(*o.zonenname) << "\n";
+            return 2;
+        }
+        ort.Zone = std::to_string(n);
+    }
+    // Without a zone given: the place's own as the settings file has it; with
+    // no settings file, the computer's zone, so that a user east or west of
+    // Greenwich gets the local days he lives in.
+    std::string zonenherkunft = "aus Kelvara.ini";
+    if (o.zone || o.zonenname) zonenherkunft = "aus --zone";
+    else if (o.zone_zeile) zonenherkunft = "aus --zone-line";
+    else if (!start.position.gelesen) {
+        const long n = systemzone.empty() ? 0 : Zone_nach_Kennung(z.Zeitzonen, systemzone);
+        if (n != 0) {
+            ort.Zone = std::to_string(n);
+            zonenherkunft = "die des Systems";
+        } else {
+            zonenherkunft = "Vorgabe, das System nennt keine Zone aus Kelvara.dat";
+        }
     }
     if (o.zone_zeile) {
         Zeitzonendaten zone;
@@ -324,8 +508,25 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     // As the live clock shows it: the view applied, the zone evaluated at the instant.
     Ansicht_einstellen(z);
     if (o.kalender == 'A') z.Kalenderart = KALENDER_AUTOMATISCH;
-    const double jd = o.jd.value_or(jetzt_jd);
+    if (o.ausfuehrlich) {
+        const long n = Ganzzahl<long>(Gebietszahl_Wert(ort.Zone, z.gebiet), 1L);
+        const long zeile = n >= 1 && n <= static_cast<long>(z.Zeitzonen.size()) ? n : 1;
+        fehler << "kelvara-almanach: Zeitzone " << Zonenwahlname(z.Zone(static_cast<int>(zeile))) << " (Zeile "
+               << std::to_string(zeile) << ", " << zonenherkunft << ")\n";
+    }
+    if (o.ereignisse) return ereignisse_ausgeben(o, z, jetzt_jd, aus);
+    double jd = o.jd.value_or(jetzt_jd);
     Ortszeilen zeilen;
+    if (o.zeit && o.zeit->lokal) {
+        // A time on the place's clock: the offset in force then, found from
+        // UT by evaluating the zone twice.
+        Uhr_stellen(z, zeilen, o.zeit->jd);
+        jd = o.zeit->jd - Zonenoffset_der_Zeile(z, zeilen);
+        Uhr_stellen(z, zeilen, jd);
+        jd = o.zeit->jd - Zonenoffset_der_Zeile(z, zeilen);
+    } else if (o.zeit) {
+        jd = o.zeit->jd;
+    }
     Uhr_stellen(z, zeilen, jd);
 
     Feldtexte felder;
@@ -343,7 +544,7 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     // computation fault.
     Sonnenwerte sonne;
     try {
-        sonne = Sonnenwerte_Text(Ahnert(jd), g);
+        sonne = Sonnenwerte_Text(Ahnert(jd, *z.ephemeride), g);
     } catch (const Rechenfehler&) {
     }
     liste.emplace_back("Sonnenbild.Wert(4)", sonne.B0);
@@ -351,10 +552,11 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     liste.emplace_back("Sonnenbild.Wert(6)", sonne.L0);
     liste.emplace_back("Sonnenbild.Wert(7)", sonne.Rotation);
 
+    if (o.format) return zahlen_ausgeben(z, zeilen, jd, aus);
     if (o.json) {
         aus << "{";
         for (std::size_t i = 0; i < liste.size(); ++i)
-            aus << (i ? ",\n " : "\n ") << json_text(liste[i].first) << ": " << json_text(liste[i].second);
+            aus << (i ? ",\n " : "\n ") << JSON_Text(liste[i].first) << ": " << JSON_Text(liste[i].second);
         aus << "\n}\n";
     } else {
         for (const auto& [name, text] : liste) aus << name << ": " << text << "\n";
@@ -365,7 +567,7 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
 } // namespace
 
 int Almanach(const std::vector<std::string>& argumente, const std::string& ordner, const Gebietsschema& g,
-             double jetzt_jd, std::ostream& aus, std::ostream& fehler) {
+             double jetzt_jd, std::ostream& aus, std::ostream& fehler, const std::string& systemzone) {
     Optionen o;
     if (const std::string f = lesen(argumente, o); !f.empty()) {
         fehler << "kelvara-almanach: " << f << "\n(Hilfe: kelvara-almanach --help)\n";
@@ -383,7 +585,7 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
     // Nothing is printed before every value is computed, so a fault leaves
     // the standard output empty.
     try {
-        return ausfuehren(o, ordner, g, jetzt_jd, aus, fehler);
+        return ausfuehren(o, ordner, g, jetzt_jd, systemzone, aus, fehler);
     } catch (const Rechenfehler& e) {
         fehler << "kelvara-almanach: " << e.what()
                << ": die Werte lassen sich für diesen Zeitpunkt und Ort nicht berechnen\n";

@@ -20,7 +20,10 @@ Gebietsschema Gebiet_aus_Umgebung(const char* lc_all, const char* lc_messages, c
 // (a number that is not finite, a name that is not UTF-8 included); 3 when
 // the values cannot be computed (a Rechenfehler), with a message on `fehler`
 // and nothing on `aus`. Nothing is written to any file in any case.
+// `systemzone` is the computer's zone identifier ("Europe/Berlin", "" for
+// none): the zone of the values when neither an option nor a settings file
+// names one.
 int Almanach(const std::vector<std::string>& argumente, const std::string& ordner, const Gebietsschema& g,
-             double jetzt_jd, std::ostream& aus, std::ostream& fehler);
+             double jetzt_jd, std::ostream& aus, std::ostream& fehler, const std::string& systemzone = {});
 
 } // namespace kel

@@ -6,13 +6,8 @@
 #include <cmath>
 
 #include "text/Winkel.h"
-#include "astro/AufUntergang.h"
-#include "astro/Finsternis.h"
-#include "astro/Mond.h"
+#include "astro/Ephemeride.h"
 #include "astro/Phasen.h"
-#include "astro/Sonne.h"
-#include "astro/Transformation.h"
-#include "astro/Zeit.h"
 #include "calendar/Kalender.h"
 #include "calendar/Ostern.h"
 #include "text/Windows1252.h"
@@ -46,14 +41,61 @@ const std::vector<std::pair<const char*, std::string Feldtexte::*>>& Feldliste()
     return liste;
 }
 
-namespace {
-
-bool dezimal(const Anwendungszustand& z) { return z.Winkeldarstellung == ansicht::DEZIMAL; }
-
 // A place whose stored coordinates lie outside the globe is computed at 0, 0
 // until the user corrects it; its message said so at start.
 double Ortslaenge(const Anwendungszustand& z) { return Nutzbare_Laenge(z.Ort(z.Ortsnummer), z.gebiet); }
 double Ortsbreite(const Anwendungszustand& z) { return Nutzbare_Breite(z.Ort(z.Ortsnummer), z.gebiet); }
+
+double Zonenoffset_der_Zeile(const Anwendungszustand& z, const Ortszeilen& zeilen) {
+    return Gebietszahl_Wert(zeilen.zeile(z.Ortsnummer).offset_text, z.gebiet) / 24;
+}
+
+Tageslauf Tageslauf_von(const Anwendungszustand& z, Koerper k, double jd0) {
+    const Ephemeride& e = *z.ephemeride;
+    const double l = Ortslaenge(z), b = Ortsbreite(z), zone = z.Zonenoffset;
+    Tageslauf t;
+    t.auf = e.Tagesereignis_von(Tagesvorgang::Aufgang, k, l, b, jd0, zone);
+    t.kulmination = e.Tagesereignis_von(Tagesvorgang::Kulmination, k, l, b, jd0, zone);
+    if (t.kulmination.sekunde) {
+        // The height at the culmination time as shown, to the second. The
+        // time is summed from its hours, minutes and seconds, as it always
+        // was, so that every height keeps its last digit.
+        const auto sekunde = *t.kulmination.sekunde;
+        const auto std_ = static_cast<double>(sekunde / 3600);
+        const auto min = static_cast<double>(sekunde / 60 % 60);
+        const auto sek = static_cast<double>(sekunde % 60);
+        const double jd = jd0 + (std_ + min / 60 + sek / 3600) / 24 - zone;
+        t.kulminationshoehe = e.Horizont(k, jd, e.Ort(k, jd), l, b).hoehe;
+    }
+    t.unter = e.Tagesereignis_von(Tagesvorgang::Untergang, k, l, b, jd0, zone);
+    return t;
+}
+
+std::array<double, 4> Jahreszeiten_des_Jahres(const Anwendungszustand& z, double jd) {
+    const Datum d = Datum_aus_JD(jd, z.gregorianisch_gilt);
+    // Each search starts from the previous result.
+    double j = JD_aus_Datum(d.jahr, 1, 1, 0, z.gregorianisch_gilt);
+    std::array<double, 4> t{};
+    const double laengen[] = {0, 90, 180, 270};
+    for (std::size_t i = 0; i < 4; ++i) t[i] = j = z.ephemeride->naechste_Jahreszeit(j, laengen[i]);
+    return t;
+}
+
+std::array<double, 4> Phasen_der_Lunation(const Ephemeride& e, double jd) {
+    // One lunation, starting about a month before the next new moon.
+    return Phasen_ab(e, e.naechste_Mondphase(jd, 0) - 30);
+}
+
+std::array<double, 4> Phasen_ab(const Ephemeride& e, double j) {
+    std::array<double, 4> t{};
+    const double winkel[] = {-90, 180, 90, 0};
+    for (std::size_t i = 0; i < 4; ++i) t[i] = j = e.naechste_Mondphase(j, winkel[i]);
+    return t;
+}
+
+namespace {
+
+bool dezimal(const Anwendungszustand& z) { return z.Winkeldarstellung == ansicht::DEZIMAL; }
 
 std::string winkel(double w, int stellen, const Anwendungszustand& z) {
     return Winkel_Text(w, stellen, "Winkel", dezimal(z), z.gebiet);
@@ -96,40 +138,15 @@ std::string ereignis_text(double jd, const Anwendungszustand& z) {
     return tag_und_monat(d, z.gebiet) + jahr + Format_Datum(d.bruchteil, " hh:mm:ss", z.gebiet);
 }
 
-struct Koerper {
-    const char* name;
-    double (*breite)(double);
-    double (*laenge)(double);
-    double h0;
-    const char* vor_hoehe; // the moon's heights are approximate: "~"
-};
-
 // Rise, culmination with its height, and set of one body on the local day.
-void auf_kulmination_unter(const Anwendungszustand& z, const Koerper& k, double jd0, std::string& auf,
+// The moon's heights are approximate: "~" before them.
+void auf_kulmination_unter(const Anwendungszustand& z, Koerper k, double jd0, std::string& auf,
                            std::string& kulm, std::string& hoehe, std::string& unter) {
-    const double l = Ortslaenge(z), b = Ortsbreite(z), zone = z.Zonenoffset;
-    auf = Auf_Untergang("auf", k.name, l, b, jd0, k.h0, zone);
-    const Tagesereignis meridian = Auf_Untergang_Ereignis("Meridian", k.name, l, b, jd0, k.h0, zone);
-    kulm = meridian.text;
-    if (meridian.sekunde) {
-        // The height at the culmination time as shown, to the second. The
-        // time is summed from its hours, minutes and seconds, as it always
-        // was, so that every height keeps its last digit.
-        const auto sekunde = *meridian.sekunde;
-        const auto std_ = static_cast<double>(sekunde / 3600);
-        const auto min = static_cast<double>(sekunde / 60 % 60);
-        const auto sek = static_cast<double>(sekunde % 60);
-        const double t = jd0 + (std_ + min / 60 + sek / 3600) / 24 - zone;
-        const double eps = Schiefe_linear(t);
-        const double beta = k.breite(t);
-        const double lambda = k.laenge(t);
-        const double delta = Deklination(lambda, beta, eps);
-        const double alpha = Rektaszension(lambda, beta, eps, delta);
-        hoehe = k.vor_hoehe + winkel(Hoehe(t, l, b, delta, alpha), 2, z);
-    } else {
-        hoehe.clear();
-    }
-    unter = Auf_Untergang("unter", k.name, l, b, jd0, k.h0, zone);
+    Tageslauf t = Tageslauf_von(z, k, jd0);
+    auf = std::move(t.auf.text);
+    kulm = std::move(t.kulmination.text);
+    hoehe = t.kulminationshoehe ? (k == Koerper::Mond ? "~" : "") + winkel(*t.kulminationshoehe, 2, z) : "";
+    unter = std::move(t.unter.text);
 }
 
 } // namespace
@@ -165,7 +182,7 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
     // of the last evaluation, and ticks are rare while it is shown.
     if (volle_minute(jd) || z.Zeitspeichernummer != 0)
         u.zone_geaendert = Zeitzone_aktualisieren(u.zeilen, z.Ortsnummer, z);
-    z.Zonenoffset = Gebietszahl_Wert(u.zeilen.zeile(z.Ortsnummer).offset_text, g) / 24;
+    z.Zonenoffset = Zonenoffset_der_Zeile(z, u.zeilen);
 
     z.gregorianisch_gilt = Kalender_setzen(jd, z.Kalenderart, z.gregorianisch_gilt);
 
@@ -181,57 +198,47 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
 
     f.Julianisches_Datum = Format_Zahl(jd, "0.00000", g);
 
+    const Ephemeride& e = *z.ephemeride;
     const double laenge = Ortslaenge(z), breite = Ortsbreite(z);
-    f.lok_St = Winkel_Text(Ortssternzeit(jd, laenge) * 24, 2, "Zeit", false, g);
+    f.lok_St = Winkel_Text(e.Ortssternzeit(jd, laenge) * 24, 2, "Zeit", false, g);
 
-    const double beta_s = Sonnenbreite(jd);
-    f.EklSonnenBreite = winkel(beta_s, 3, z);
-    const double lambda_s = Sonnenlaenge(jd);
-    f.EklSonnenLaenge = winkel(lambda_s, 3, z);
-    const double beta_m = Mondbreite(jd);
-    f.EklMondBreite = winkel(beta_m, 3, z);
-    const double lambda_m = Mondlaenge(jd);
-    f.EklMondLaenge = winkel(lambda_m, 3, z);
+    const Himmelsort sonne = e.Ort(Koerper::Sonne, jd);
+    const Himmelsort mond = e.Ort(Koerper::Mond, jd);
+    f.EklSonnenBreite = winkel(sonne.breite, 3, z);
+    f.EklSonnenLaenge = winkel(sonne.laenge, 3, z);
+    f.EklMondBreite = winkel(mond.breite, 3, z);
+    f.EklMondLaenge = winkel(mond.laenge, 3, z);
 
     const Datum ut = Datum_der_Uhrzeit(jd, z.gregorianisch_gilt);
     f.UTC = Format_Datum(ut.wochentag, "ddd ", g) + Format_Zahl(ut.tag, "0\\. ", g) +
             Format_Datum(Tagnummer(1904, ut.monat, 1), "MMM ", g) + Format_Zahl(ut.jahr, "0000 ", g) +
             uhrzeit(ut.bruchteil, g);
 
-    const double eps = Schiefe_linear(jd);
-    const double delta_s = Deklination(lambda_s, beta_s, eps);
-    f.AeqSonnenBreite = winkel(delta_s, 3, z);
-    const double alpha_s = Rektaszension(lambda_s, beta_s, eps, delta_s);
-    f.AeqSonnenLaenge = winkel(alpha_s, 3, z);
-    const double delta_m = Deklination(lambda_m, beta_m, eps);
-    f.AeqMondBreite = winkel(delta_m, 3, z);
-    const double alpha_m = Rektaszension(lambda_m, beta_m, eps, delta_m);
-    f.AeqMondLaenge = winkel(alpha_m, 3, z);
+    f.AeqSonnenBreite = winkel(sonne.deklination, 3, z);
+    f.AeqSonnenLaenge = winkel(sonne.rektaszension, 3, z);
+    f.AeqMondBreite = winkel(mond.deklination, 3, z);
+    f.AeqMondLaenge = winkel(mond.rektaszension, 3, z);
 
-    f.SoFi = Format_Zahl(naechste_Sonnenfinsternis(jd) - jd, "0.00000 d", g);
-    f.MoFi = Format_Zahl(naechste_Mondfinsternis(jd) - jd, "0.00000 d", g);
-    f.Sonne_Zeitgleichung = Format_Zahl(Zeitgleichung(jd, alpha_s) * 24 * 60, "0.00000", g) + " min";
+    f.SoFi = Format_Zahl(e.naechste_Sonnenfinsternis(jd) - jd, "0.00000 d", g);
+    f.MoFi = Format_Zahl(e.naechste_Mondfinsternis(jd) - jd, "0.00000 d", g);
+    f.Sonne_Zeitgleichung = Format_Zahl(e.Zeitgleichung(jd, sonne) * 24 * 60, "0.00000", g) + " min";
 
-    const double h_s = Hoehe(jd, laenge, breite, delta_s, alpha_s);
-    f.SonnenElevation = winkel(h_s, 2, z);
-    f.SonnenAzimut = winkel(Azimut(jd, laenge, breite, h_s, delta_s, alpha_s), 2, z);
-    const double h_m = Hoehe(jd, laenge, breite, delta_m, alpha_m);
-    f.MondElevation = "~" + winkel(h_m, 2, z);
-    f.MondAzimut = "~" + winkel(Azimut(jd, laenge, breite, h_m, delta_m, alpha_m), 2, z);
+    const Horizontort hs = e.Horizont(Koerper::Sonne, jd, sonne, laenge, breite);
+    f.SonnenElevation = winkel(hs.hoehe, 2, z);
+    f.SonnenAzimut = winkel(hs.azimut, 2, z);
+    const Horizontort hm = e.Horizont(Koerper::Mond, jd, mond, laenge, breite);
+    f.MondElevation = "~" + winkel(hm.hoehe, 2, z);
+    f.MondAzimut = "~" + winkel(hm.azimut, 2, z);
 
-    const double r_s = Sonnenabstand(jd);
-    f.Sonne_Abstand = Format_Zahl(r_s, "0.000000000 A\\E", g);
-    const double r_m = Mondabstand(jd);
-    f.Mond_Abstand = Format_Zahl(r_m, "0.000 km", g);
-
-    // Radial velocities: backward difference over the two seconds before the instant.
-    const double vorher = jd - 2.0 / 24 / 60 / 60;
-    f.SonnenGeschwindigkeit = Format_Zahl((r_s - Sonnenabstand(vorher)) / 2 * 149597870000.0, "0.000 m/s", g);
-    f.MondGeschwindigkeit = Format_Zahl((r_m - Mondabstand(vorher)) / 2 * 1000, "0.000 m/s", g);
+    f.Sonne_Abstand = Format_Zahl(sonne.abstand, "0.000000000 A\\E", g);
+    f.Mond_Abstand = Format_Zahl(mond.abstand, "0.000 km", g);
+    f.SonnenGeschwindigkeit =
+        Format_Zahl(e.Radialgeschwindigkeit(Koerper::Sonne, jd, sonne), "0.000 m/s", g);
+    f.MondGeschwindigkeit = Format_Zahl(e.Radialgeschwindigkeit(Koerper::Mond, jd, mond), "0.000 m/s", g);
 
     const bool flaeche = z.Mondphasendarstellung == ansicht::FLAECHE;
     f.Frame48 = flaeche ? u.beschriftungen.Label29 : u.beschriftungen.Label30;
-    f.Phase = Format_Zahl(Mondphase_aus_Laengen(lambda_s, lambda_m, z.Mondphasendarstellung == ansicht::WINKEL),
+    f.Phase = Format_Zahl(Mondphase_aus_Laengen(sonne.laenge, mond.laenge, z.Mondphasendarstellung == ansicht::WINKEL),
                           "0.000000", g);
 
     z.Taktzaehler = (z.Taktzaehler + 1) % 5;
@@ -242,31 +249,22 @@ void selten(Anwendungszustand& z, Taktumgebung& u) {
     Feldtexte& f = u.felder;
     const Gebietsschema& g = z.gebiet;
     const double jd = z.JD_Anzeige;
+    const Ephemeride& e = *z.ephemeride;
     u.selten_gelaufen = true;
 
     const double jd0 = std::floor(jd + 0.5 + z.Zonenoffset) - 0.5;
-    auf_kulmination_unter(z, {"Sonne", Sonnenbreite, Sonnenlaenge, -0.83333, ""}, jd0, f.SA, f.SK, f.SonnenHoehe, f.SU);
-    auf_kulmination_unter(z, {"Mond", Mondbreite, Mondlaenge, 0.13333, "~"}, jd0, f.MA, f.MK, f.MondHoehe, f.MU);
+    auf_kulmination_unter(z, Koerper::Sonne, jd0, f.SA, f.SK, f.SonnenHoehe, f.SU);
+    auf_kulmination_unter(z, Koerper::Mond, jd0, f.MA, f.MK, f.MondHoehe, f.MU);
 
     const Datum d = Datum_aus_JD(jd, z.gregorianisch_gilt);
-    // Each search starts from the previous result.
-    double j = JD_aus_Datum(d.jahr, 1, 1, 0, z.gregorianisch_gilt);
-    const std::pair<double, std::string Feldtexte::*> jahreszeiten[] = {
-        {0, &Feldtexte::Fruehling}, {90, &Feldtexte::Sommer}, {180, &Feldtexte::Herbst}, {270, &Feldtexte::Winter}};
-    for (const auto& [laenge, feld] : jahreszeiten) {
-        j = naechste_Jahreszeit(j, laenge);
-        f.*feld = ereignis_text(j, z);
-    }
-    // One lunation, starting about a month before the next new moon.
-    j = naechste_Mondphase(jd, 0) - 30;
-    const std::pair<double, std::string Feldtexte::*> phasen[] = {{-90, &Feldtexte::erstes_Viertel},
-                                                                  {180, &Feldtexte::Vollmond},
-                                                                  {90, &Feldtexte::letztes_Viertel},
-                                                                  {0, &Feldtexte::Neumond}};
-    for (const auto& [phasenwinkel, feld] : phasen) {
-        j = naechste_Mondphase(j, phasenwinkel);
-        f.*feld = ereignis_text(j, z);
-    }
+    const auto jahreszeiten = Jahreszeiten_des_Jahres(z, jd);
+    std::string Feldtexte::* const jahreszeitfelder[] = {&Feldtexte::Fruehling, &Feldtexte::Sommer,
+                                                         &Feldtexte::Herbst, &Feldtexte::Winter};
+    for (std::size_t i = 0; i < 4; ++i) f.*jahreszeitfelder[i] = ereignis_text(jahreszeiten[i], z);
+    const auto phasen = Phasen_der_Lunation(e, jd);
+    std::string Feldtexte::* const phasenfelder[] = {&Feldtexte::erstes_Viertel, &Feldtexte::Vollmond,
+                                                     &Feldtexte::letztes_Viertel, &Feldtexte::Neumond};
+    for (std::size_t i = 0; i < 4; ++i) f.*phasenfelder[i] = ereignis_text(phasen[i], z);
 
     f.Osterdatum = Ostern(d.jahr, z.gregorianisch_gilt, g);
 
@@ -292,7 +290,7 @@ void selten(Anwendungszustand& z, Taktumgebung& u) {
     if (z.Schattenzaehler == 0 || z.Zeitspeichernummer != 0 || z.Neuberechnung) {
         z.Neuberechnung = false;
         u.auftrag.mondschatten = true;
-        u.auftrag.phase = Mondphase(jd, true);
+        u.auftrag.phase = e.Mondphase(jd, true);
     }
 }
 

@@ -2,6 +2,8 @@
 // One clock tick: the instant to show, the calendar in force and the text of
 // every field of the main window, computed from the application state. The
 // windows only put these texts into their widgets.
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +64,32 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u);
 
 // The rare update: rise and set, seasons, phases, Easter, lunar date, place.
 void selten(Anwendungszustand& z, Taktumgebung& u);
+
+// The selected place's coordinates as numbers (the place list holds them as
+// locale texts), and the offset in days its zone row shows.
+double Ortslaenge(const Anwendungszustand& z);
+double Ortsbreite(const Anwendungszustand& z);
+double Zonenoffset_der_Zeile(const Anwendungszustand& z, const Ortszeilen& zeilen);
+
+// Rise, culmination and set of body `k` at the selected place on the local
+// day that starts at `jd0` (local clock scale), with the offset in force
+// `z.Zonenoffset`, as the rare update finds them; the culmination's height at
+// the culmination second as shown, none when the culmination is a word.
+struct Tageslauf {
+    Tagesereignis auf, kulmination, unter;
+    std::optional<double> kulminationshoehe;
+};
+Tageslauf Tageslauf_von(const Anwendungszustand& z, Koerper k, double jd0);
+
+// The four seasons of the year of instant `jd` in the calendar in force
+// (spring, summer, autumn, winter), and the phases of the lunation that ends
+// with the next new moon (first quarter, full moon, last quarter, new moon),
+// each search chained from the one before, as the rare update shows them.
+std::array<double, 4> Jahreszeiten_des_Jahres(const Anwendungszustand& z, double jd);
+std::array<double, 4> Phasen_der_Lunation(const Ephemeride& e, double jd);
+// The same four chained from instant `j`: Phasen_der_Lunation starts them a
+// month before the next new moon.
+std::array<double, 4> Phasen_ab(const Ephemeride& e, double j);
 
 // The state half of applying the view texts: unknown texts fall back to
 // "Fläche", "sexagesimal", "gregorianisch"; with the live clock shown the

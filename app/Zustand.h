@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Bauangaben.h"
+#include "astro/Ephemeride.h"
 #include "text/Muster.h"
 #include "calendar/Zeitpunkt.h"
 #include "places/Ort.h"
@@ -33,6 +34,10 @@ struct Anwendungszustand {
     std::string Kalenderdarstellung;    // "gregorianisch" | "julianisch"
     std::string Mondphasendarstellung;  // "Winkel" | "Fläche"
     std::string Vordergrund;            // "ja" | "nein"
+
+    // Where the sky's values come from; the series unless a precise
+    // ephemeris is chosen. Never null.
+    const Ephemeride* ephemeride = &Reihenephemeride();
 
     double JD_Anzeige = 0;
     double Zonenoffset = 0;            // days, local clock time minus UT

@@ -46,14 +46,18 @@ Vollmond ostervollmond(long long x, bool gregorianisch) {
 
 int Ostergrenze(int jahr, bool gregorianisch) { return static_cast<int>(ostervollmond(jahr, gregorianisch).og); }
 
-std::string Ostern(int jahr, bool gregorianisch, const Gebietsschema& g) {
+int Ostersonntag(int jahr, bool gregorianisch) {
     const long long x = jahr;
     const auto [og, s] = ostervollmond(x, gregorianisch);
     const long long sz = 7 - frest(x + fdiv(x, 4) + s, 7);
     const long long oe = 7 - frest(og - sz, 7);
-    const long long os = og + oe;
+    return static_cast<int>(og + oe);
+}
+
+std::string Ostern(int jahr, bool gregorianisch, const Gebietsschema& g) {
+    const int os = Ostersonntag(jahr, gregorianisch);
     // Only day and month are written; the formatter is given a date in 1904.
-    const double tag = os > 31 ? Tagnummer(1904, 4, static_cast<int>(os - 31)) : Tagnummer(1904, 3, static_cast<int>(os));
+    const double tag = os > 31 ? Tagnummer(1904, 4, os - 31) : Tagnummer(1904, 3, os);
     return Format_Datum(tag, "d. MMM ", g) + std::to_string(jahr);
 }
 

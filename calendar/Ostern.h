@@ -12,6 +12,9 @@ namespace kel {
 // proleptic calendar, between 22 March and 25 April like every other year.
 std::string Ostern(int jahr, bool gregorianisch, const Gebietsschema& g);
 
+// Easter Sunday of year X as a day of March, 22..56 (32 = April 1).
+int Ostersonntag(int jahr, bool gregorianisch);
+
 // The Paschal full moon of year X as a day of March (32 = April 1).
 int Ostergrenze(int jahr, bool gregorianisch);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "astro/Rechenfehler.h"
-#include "astro/Sonne.h"
 #include "astro/Transformation.h"
 #include "astro/Zeit.h"
 
@@ -39,13 +38,13 @@ std::string zahl_text(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 } // namespace
 
-Sonnenachse Ahnert(double jd) {
+Sonnenachse Ahnert(double jd, const Ephemeride& e) {
     return geschuetzt("Ahnert", [&] {
         Sonnenachse a;
         const double d = jd - 2451545;
         const double T = d / 36525;
         const double phi = 14.1844 * d + 84.11 + 1.222 * T;   // rotation angle of the sun
-        const double lambda = Sonnenlaenge(jd);
+        const double lambda = e.Laenge(Koerper::Sonne, jd);
         a.B0 = Deklination(lambda - KNOTEN, 0, NEIGUNG);
         const double eta = Rektaszension(lambda - KNOTEN, 0, NEIGUNG, a.B0);
         const double gross_lambda = eta + KNOTEN;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/Ephemeride.h"
 #include "text/Muster.h"
 
 namespace kel {
@@ -20,8 +21,9 @@ struct Sonnenachse {
 };
 
 // The orientation for a Julian day in UT, from short series on the sun's
-// ecliptic longitude. A floating-point fault raises Rechenfehler.
-Sonnenachse Ahnert(double jd);
+// ecliptic longitude as ephemeris `e` gives it. A floating-point fault
+// raises Rechenfehler.
+Sonnenachse Ahnert(double jd, const Ephemeride& e = Reihenephemeride());
 
 // Texts of the labels Wert(4) B0, Wert(5) P, Wert(6) L0 and Wert(7), the
 // rotation number plus the part of it that has passed (1 - L0/360).

@@ -1,5 +1,11 @@
 #include "places/Zonenwahl.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
 namespace kel {
 
 namespace {
@@ -108,6 +114,21 @@ std::string Laengenseite(double laenge) {
     if (laenge > 0) return "westl.";
     if (laenge < 0) return "östl.";
     return {};
+}
+
+std::string Systemzone_lesen() {
+    Systemzonenangaben a;
+    if (const char* tz = std::getenv("TZ")) a.tz = tz;
+    std::error_code fehler;
+    const std::filesystem::path ziel = std::filesystem::read_symlink("/etc/localtime", fehler);
+    if (!fehler) a.localtime_ziel = ziel.string();
+    std::ifstream datei("/etc/timezone");
+    if (datei) {
+        std::ostringstream inhalt;
+        inhalt << datei.rdbuf();
+        a.timezone_datei = inhalt.str();
+    }
+    return Systemzone(a);
 }
 
 } // namespace kel

@@ -40,6 +40,9 @@ struct Systemzonenangaben {
 // link /etc/localtime, then /etc/timezone.
 std::string Systemzone(const Systemzonenangaben& angaben);
 
+// The same read from this computer's TZ, /etc/localtime and /etc/timezone.
+std::string Systemzone_lesen();
+
 // The zone a row gets when it receives its first name: the computer's zone
 // when the table has it. Nothing when the row keeps its zone: it had a name
 // before (`alt`), has none now (`neu`), holds an applied place, or the user

@@ -17,6 +17,9 @@ uhr_pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev font
 test_pakete=(libgtest-dev googletest libbenchmark-dev tzdata python3 xvfb xauth locales
              # The sanitizer build and the fuzzers of .ci/run (tools/sanitizer.sh, tools/fuzz.sh).
              ccache clang libclang-rt-14-dev
+             # The event lists checked against an independent ephemeris and read
+             # by a calendar library and a calendar program (tests/ereignisse_pruefen.py).
+             python3-ephem python3-icalendar calcurse
              # The installed program's checks (tests/installation.sh, tools/paket.sh).
              desktop-file-utils appstream man-db lintian)
 

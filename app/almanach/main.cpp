@@ -8,6 +8,7 @@
 #include "app/Almanach.h"
 #include "app/Programmordner.h"
 #include "app/Zustand.h"
+#include "places/Zonenwahl.h"
 
 int main(int argc, char* argv[]) {
     // Like any terminal program, and like the window under its toolkit: the
@@ -22,7 +23,7 @@ int main(int argc, char* argv[]) {
         // The clock's folder rule, only reading: a checkout's data/, a folder
         // of the user's with Kelvara.dat, or the installed clock's files.
         const kel::Programmordner ordner = kel::Programmordner_finden(kel::Programmumgebung_lesen());
-        return kel::Almanach(argumente, ordner.ordner.string(), g, jetzt, std::cout, std::cerr);
+        return kel::Almanach(argumente, ordner.ordner.string(), g, jetzt, std::cout, std::cerr, kel::Systemzone_lesen());
     } catch (const std::exception& e) {
         // No working directory, no memory: a message instead of an abort.
         std::cerr << "kelvara-almanach: " << e.what() << "\n";

@@ -1,10 +1,6 @@
 #include "app/gui/Systemgebiet.h"
 
 #include <QLocale>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "places/Zonenwahl.h"
 
@@ -39,21 +35,6 @@ Gebietsschema Systemgebiet(const QLocale& l) {
     for (int m = 0; m < 12; ++m)
         g.monat_kurz[static_cast<std::size_t>(m)] = ohne_punkt(l.monthName(m + 1, QLocale::ShortFormat));
     return g;
-}
-
-std::string Systemzone_lesen() {
-    Systemzonenangaben a;
-    if (const char* tz = std::getenv("TZ")) a.tz = tz;
-    std::error_code fehler;
-    const std::filesystem::path ziel = std::filesystem::read_symlink("/etc/localtime", fehler);
-    if (!fehler) a.localtime_ziel = ziel.string();
-    std::ifstream datei("/etc/timezone");
-    if (datei) {
-        std::ostringstream inhalt;
-        inhalt << datei.rdbuf();
-        a.timezone_datei = inhalt.str();
-    }
-    return Systemzone(a);
 }
 
 } // namespace kel

@@ -12,7 +12,4 @@ Gebietsschema Systemgebiet();
 // The same for any locale. The decimal separator is always "." or ",": the
 // program reads its own texts back and knows no other.
 Gebietsschema Systemgebiet(const QLocale& l);
-// The computer's time zone identifier ("Europe/Berlin"), from TZ or the
-// system's zone link; "" when it cannot be told.
-std::string Systemzone_lesen();
 } // namespace kel

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "astro/Phasen.h"
 #include "pictures/Bildquadrat.h"
 #include "app/gui/Ressourcen.h"
 #include "app/gui/Masse.h"
@@ -65,7 +64,7 @@ void Mondbild::Form_Resize() {
     if (q.seite > 0) {
         seite_ = static_cast<float>(q.seite);
         try {
-            Schatten(Mondphase(a_.zustand.JD_Anzeige, true));
+            Schatten(a_.zustand.ephemeride->Mondphase(a_.zustand.JD_Anzeige, true));
             return;
         } catch (const Rechenfehler&) {
             // Keep the last phase; the next rare update brings a new one.

@@ -110,7 +110,7 @@ void Sonnenbild::zeigen() {
 
 void Sonnenbild::Ahnert(double jd) {
     try {
-        achse_ = kel::Ahnert(jd);
+        achse_ = kel::Ahnert(jd, *a_.zustand.ephemeride);
     } catch (const Rechenfehler&) {
         return;   // a faulty instant leaves the values and the picture as they were
     }

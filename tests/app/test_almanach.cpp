@@ -95,13 +95,13 @@ TEST_F(AlmanachTest, FalscheArgumente) {
         {"--jd", "nan"}, {"--jd", "NaN"}, {"--jd", "-nan"}, {"--breite", "nan"}, {"--laenge", "-inf"},
         {"--laenge", "inf"}, {"--breite", "infinity"}, {"--ortsname", "Z\xfcrich"}, {"--ortsname", "a\xc3"},
         {"--zone-line", "X;W\xff;0;0;0;0;0;0;S;0;0;0;0;0;0"},
-        // --datum: ISO 8601 with Z or an offset, a real date, in the clock's range, not with --jd.
-        {"--datum"}, {"--datum", "2026-06-21"}, {"--datum", "2026-06-21T12:00:00"}, {"--datum", "2026-06-21 12:00Z"},
+        // --datum: ISO 8601, a real date, in the clock's range, not with --jd.
+        {"--datum"}, {"--datum", "2026-06-21 12:00Z"}, {"--datum", "20260621T1200:00Z"}, {"--datum", "2026-0621"},
         {"--datum", "2026-02-29T12:00Z"}, {"--datum", "2026-13-01T00:00Z"}, {"--datum", "2026-06-21T24:00:00Z"},
         {"--datum", "2026-06-21T12:60Z"}, {"--datum", "2026-06-21T12:00:00+2:00"}, {"--datum", "2026-06-21T12:00:00.Z"},
         {"--datum", "12026-06-21T12:00Z"}, {"--datum", "-40000-01-01T00:00Z"}, {"--datum", "+999999-01-01T00:00Z"},
         {"--datum", "2026-06-21T12:00Zx"}, {"--datum", "2026-06-21T12:00:00Z", "--jd", "2451545"},
-        {"--jd", "2451545", "--datum", "2026-06-21T12:00:00Z"},
+        {"--jd", "2451545", "--datum", "2026-06-21T12:00:00Z"}, {"--laenge", "180.5"}, {"--breite", "-90.1"},
     };
     for (const auto& a : faelle) {
         EXPECT_EQ(lauf(a), 2) << a[0];
@@ -204,11 +204,69 @@ TEST_F(AlmanachTest, ProgrammordnerUndVersion) {
     ASSERT_EQ(lauf({"--help"}), 0);
     EXPECT_NE(aus_.str().find("Programmordner: " + ordner_.string() + "\n"), std::string::npos) << aus_.str();
     ASSERT_EQ(lauf({"--verbose", "--jd", "2451545"}), 0);
-    EXPECT_EQ(fehler_.str(), "kelvara-almanach: Programmordner " + ordner_.string() + "\n");
+    EXPECT_EQ(fehler_.str(), "kelvara-almanach: Programmordner " + ordner_.string() +
+                                 "\nkelvara-almanach: Zeitzone Europe/Berlin (Zeile 2, aus Kelvara.ini)\n");
     EXPECT_EQ(wert("Ortsbezeichnung"), "Berlin");
     ASSERT_EQ(lauf({"--version"}), 0);
     EXPECT_EQ(aus_.str().substr(0, aus_.str().find('\n')), std::string("kelvara-almanach ") + VERSION);
     EXPECT_NE(aus_.str().find("GPLv3+"), std::string::npos);
+}
+
+// Instants as users write them: a date alone is the place's midnight, a
+// time without an offset is on the place's clock, the basic form, Julian
+// dates with --kalender J; a zone by its name.
+TEST_F(AlmanachTest, ZeitpunkteUndZonenWieMenschenSieSchreiben) {
+    const std::pair<std::vector<std::string>, const char*> faelle[] = {
+        {{"--datum", "2026-06-21"}, "Sa 20. Jun 2026 22:00:00"},
+        {{"--datum", "2026-06-21T12:30"}, "So 21. Jun 2026 10:30:00"},
+        {{"--datum", "2026-01-21T12:30:15"}, "Mi 21. Jan 2026 11:30:15"},
+        {{"--datum", "20260621T123015Z"}, "So 21. Jun 2026 12:30:15"},
+        {{"--datum", "20260621T1230+0100"}, "So 21. Jun 2026 11:30:00"},
+        {{"--datum", "2026-06-21T12:30+01"}, "So 21. Jun 2026 11:30:00"},
+        {{"--datum", "1582-10-04T12:00Z", "--kalender", "J"}, "Do 4. Okt 1582 12:00:00"},
+        {{"--datum", "2026-06-21T12:30", "--zone", "1"}, "So 21. Jun 2026 12:30:00"},
+        {{"--datum", "2026-06-21T12:30", "--zone", "Europe/Berlin"}, "So 21. Jun 2026 10:30:00"},
+    };
+    for (const auto& [a, utc] : faelle) {
+        ASSERT_EQ(lauf(a), 0) << a[1] << fehler_.str();
+        EXPECT_EQ(wert("UTC"), utc) << a[1];
+    }
+    EXPECT_EQ(lauf({"--zone", "Mars/Olympus"}), 2);
+    EXPECT_NE(fehler_.str().find("Mars/Olympus"), std::string::npos);
+}
+
+// Without a zone option and without a settings file the computer's zone
+// holds, and --verbose says so; with a settings file the place's zone.
+TEST_F(AlmanachTest, OhneZoneDieDesSystems) {
+    fs::remove(ordner_ / "Kelvara.ini");
+    aus_.str("");
+    fehler_.str("");
+    ASSERT_EQ(Almanach({"--jd", "2453502.0841", "--verbose"}, ordner_.string(), Gebietsschema::deutsch(), 2453502.0, aus_,
+                       fehler_, "Europe/Berlin"),
+              0);
+    EXPECT_EQ(wert("Ortszeit"), "Mi 11. Mai 2005 16:01:06");
+    EXPECT_NE(fehler_.str().find("Zeitzone Europe/Berlin (Zeile 2, die des Systems)"), std::string::npos) << fehler_.str();
+    aus_.str("");
+    ASSERT_EQ(Almanach({"--jd", "2453502.0841"}, ordner_.string(), Gebietsschema::deutsch(), 2453502.0, aus_, fehler_,
+                       "Asia/Unbekannt"),
+              0);
+    EXPECT_EQ(wert("Frame(13)"), "UTC");
+}
+
+// The numbers of one instant under fixed keys, whatever the locale.
+TEST_F(AlmanachTest, ZahlenAlsJSON) {
+    for (const auto& g : {Gebietsschema::deutsch(), Gebietsschema::englisch()}) {
+        ASSERT_EQ(lauf({"--datum", "2026-06-21T12:00:00Z", "--format", "json"}, g), 0) << fehler_.str();
+        const std::string j = aus_.str();
+        for (const char* schluessel :
+             {"\"jd\": 2461213", "\"utc\": \"2026-06-21T12:00:00Z\"", "\"ortszeit\": \"2026-06-21T14:00:00+02:00\"",
+              "\"zonenoffset_std\": 2", "\"ort_laenge_grad\": -13.4", "\"sonne_abstand_ae\": 1.016",
+              "\"sonnenaufgang_utc\": \"2026-06-21T02:43:", "\"ostern\": \"2026-04-05\"", "\"mond_abstand_km\": "})
+            EXPECT_NE(j.find(schluessel), std::string::npos) << schluessel << "\n" << j;
+        EXPECT_EQ(j.find(','), j.find(",\n")) << "a decimal comma";
+    }
+    EXPECT_EQ(lauf({"--format", "csv"}), 2);
+    EXPECT_EQ(lauf({"--format", "json", "--json"}), 2);
 }
 
 TEST_F(AlmanachTest, JsonMaskiertZeichen) {
