@@ -38,7 +38,7 @@ void Fensterlage::wuenschen(QPoint ecke) {
 std::optional<QPoint> Fensterlage::Rahmenecke() {
     QWindow* w = fenster_.windowHandle();
     if (!w || !w->handle()) return fenster_.pos();
-    // A report the event loop has not handed on yet counts.
+    // A report whose check is still queued counts.
     if (!lage_.bekannt()) pruefen();
     const QRect r = w->frameGeometry();
     const std::optional<Punkt> p = lage_.zu_speichern({r.x(), r.y(), r.width(), r.height()});
@@ -79,7 +79,8 @@ void Fensterlage::spaeter_pruefen() {
 
 bool Fensterlage::rahmen_bekannt() const {
     const QWindow* w = fenster_.windowHandle();
-    if (!w || !w->handle() || !fenster_.isVisible()) return false;
+    // Where windows learn no place (Wayland) there is no frame to follow.
+    if (!w || !w->handle() || !fenster_.isVisible() || !globale_positionen()) return false;
     if (!rahmen_kommt_spaeter()) return true;
     // Only the window manager's own report counts: what Qt works out from
     // the window tree while the window manager is still framing the window
