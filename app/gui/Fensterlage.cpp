@@ -108,8 +108,10 @@ void Fensterlage::pruefen() {
 void Fensterlage::beobachten(bool an) {
     if (an == beobachtet_) return;
     beobachtet_ = an;
+    QCoreApplication* anwendung = QCoreApplication::instance();
+    if (!anwendung) return;
     if (!an) {
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+        anwendung->removeNativeEventFilter(this);
         return;
     }
 #ifdef KELVARA_XCB
@@ -123,7 +125,7 @@ void Fensterlage::beobachten(bool an) {
         }
     }
 #endif
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    anwendung->installNativeEventFilter(this);
 }
 
 bool Fensterlage::nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) {
