@@ -73,4 +73,22 @@ Rechteck in_den_Bildschirm_einpassen(Rechteck fenster, const std::vector<Rechtec
     return auf_den_Bildschirm(fenster, {*f});
 }
 
+std::optional<Punkt> Rahmenlage::Rahmen_gemeldet(const Rechteck& rahmen, const std::vector<Rechteck>& flaechen) {
+    bekannt_ = true;
+    if (!ziel_) return std::nullopt;
+    const Rechteck r = auf_den_Bildschirm({ziel_->x, ziel_->y, rahmen.breite, rahmen.hoehe}, flaechen);
+    const Punkt ecke{r.x, r.y};
+    if (ecke == Punkt{rahmen.x, rahmen.y} || verschoben_ >= HOECHSTENS_VERSCHIEBEN) {
+        ziel_.reset();
+        return std::nullopt;
+    }
+    ++verschoben_;
+    return ecke;
+}
+
+std::optional<Punkt> Rahmenlage::zu_speichern(const Rechteck& rahmen) const {
+    if (!bekannt_) return std::nullopt;
+    return Punkt{rahmen.x, rahmen.y};
+}
+
 } // namespace kel

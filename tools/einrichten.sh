@@ -11,6 +11,8 @@ modus=${1:-tests}
 # layout is measured with.
 uhr_pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
             qt6-wayland # Qt's platform plugin for native Wayland sessions
+            # The main window hears the window manager's report of its frame on Qt's X11 connection.
+            libxcb1-dev pkg-config
 )
 # The tests: GoogleTest, Google Benchmark, the zone generator's database
 # and python, a virtual display, the German locale's definition.

@@ -29,6 +29,7 @@
 #include "app/Vorlesenamen.h"
 #include "app/gui/Bildschirm.h"
 #include "app/gui/Feldrahmen.h"
+#include "app/gui/Fensterlage.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Meldungsfenster.h"
 #include "app/gui/Pfeiltasten.h"
@@ -82,6 +83,7 @@ Anzeige::Anzeige(Anwendung& anwendung, std::function<double()> uhr, Meldungen* m
         meldungen_ = eigene_meldungen_.get();
     }
     setObjectName("Anzeige");
+    lage_ = std::make_unique<Fensterlage>(*this);
     setWindowIcon(Fenstersymbol("Anzeige"));
     aufbauen();
     menue_aufbauen();
@@ -362,48 +364,26 @@ void Anzeige::Position_anwenden(const Fensterposition& pos) {
     const std::optional<int> x = pixel(pos.links, logicalDpiX());
     const std::optional<int> y = pixel(pos.oben, logicalDpiY());
     if (!pos.gelesen || !x || !y) return;
-    // The file keeps the frame's corner. Before the window is shown its
-    // frame is unknown, and window managers differ in whether they put the
-    // frame or the client area at a position asked for then (openbox puts
-    // the client there, so the window crept by a title bar at each restart).
-    // So the window is moved now, and once the window manager has framed it
-    // the frame is brought to the corner exactly (Lage_nachfuehren). A
-    // corner that would leave the window off every screen (a monitor
-    // unplugged since, or another scale factor) is moved onto one.
-    // Not laid out yet: the size the layout asks for stands for the window's.
-    const QSize groesse = sizeHint().isValid() ? sizeHint() : size();
-    const Rechteck r = auf_den_Bildschirm({*x, *y, groesse.width(), groesse.height()}, Bildschirmflaechen());
-    move(r.x, r.y);
-    gewuenschte_lage_ = QPoint(*x, *y);
-}
-
-void Anzeige::showEvent(QShowEvent* e) {
-    QMainWindow::showEvent(e);
-    if (gewuenschte_lage_) QTimer::singleShot(0, this, [this] { Lage_nachfuehren(40); });
-}
-
-void Anzeige::Lage_nachfuehren(int versuche) {
-    if (!gewuenschte_lage_ || !isVisible()) return;
-    const QRect rahmen = frameGeometry();
-    // A frame the size of the client: the window manager has not framed the
-    // window yet (or there is none); asked again a little later, for at most
-    // two seconds.
-    if (rahmen.size() == size() && versuche > 0) {
-        QTimer::singleShot(50, this, [this, versuche] { Lage_nachfuehren(versuche - 1); });
-        return;
-    }
-    const QPoint ziel = *gewuenschte_lage_;
-    gewuenschte_lage_.reset();
-    const Rechteck r = auf_den_Bildschirm({ziel.x(), ziel.y(), rahmen.width(), rahmen.height()}, Bildschirmflaechen());
-    // Once shown, move() places the frame, the client one frame further in.
-    if (QPoint(r.x, r.y) != rahmen.topLeft()) move(r.x, r.y);
+    // The file keeps the frame's corner. Window managers frame a window only
+    // once it is shown, and some put the client area at a position asked for
+    // before (openbox does): the frame is brought to the corner when the
+    // window manager has told it, and onto a screen if it would lie off
+    // (a monitor unplugged since, or another scale factor).
+    lage_->wuenschen(QPoint(*x, *y));
 }
 
 Fensterposition Anzeige::Position_zum_Speichern() const {
     // Where a window system does not tell windows their place on the screen
-    // (Wayland), what the file held is kept rather than a made-up position.
+    // (Wayland), or has not told the frame, what the file held is kept
+    // rather than a made-up position.
     if (!globale_positionen()) return start_position_;
-    return Position_twips();
+    const std::optional<QPoint> ecke = lage_->Rahmenecke();
+    if (!ecke) return start_position_;
+    Fensterposition p;
+    p.links = static_cast<float>(twips_aus_px(ecke->x(), logicalDpiX()));
+    p.oben = static_cast<float>(twips_aus_px(ecke->y(), logicalDpiY()));
+    p.gelesen = true;
+    return p;
 }
 
 void Anzeige::Beschriftungsquellen_lesen() {
@@ -641,14 +621,6 @@ void Anzeige::Hilfe_Click() {
 }
 
 bool Anzeige::speichern_Click() { return !speichern_aktion || speichern_aktion(); }
-
-Fensterposition Anzeige::Position_twips() const {
-    Fensterposition p;
-    p.links = static_cast<float>(twips_aus_px(pos().x(), logicalDpiX()));
-    p.oben = static_cast<float>(twips_aus_px(pos().y(), logicalDpiY()));
-    p.gelesen = true;
-    return p;
-}
 
 void Anzeige::beenden_und_speichern_Click() {
     // A failed save keeps the program open, so nothing the user changed is lost.

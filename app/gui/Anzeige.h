@@ -27,6 +27,7 @@ class QRadioButton;
 
 namespace kel {
 
+class Fensterlage;
 class Wertanzeige;
 
 class Anzeige : public QMainWindow, public Hauptfenster {
@@ -78,15 +79,13 @@ public:
     std::function<bool()> speichern_aktion;
     std::function<void()> beschriftungen_aktion;
 
-    // The window's position in twips, as the settings file keeps it.
-    Fensterposition Position_twips() const;
-    // What a save writes as the position: the window's own, or, where the
-    // window system keeps positions to itself, what the file held.
+    // What a save writes as the position: the frame's corner, or, where the
+    // window system keeps positions to itself or has not told the frame,
+    // what the file held.
     Fensterposition Position_zum_Speichern() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -112,7 +111,6 @@ private:
     void Winkel_Click(const char* darstellung);
     void Phase_Click(const char* darstellung);
     void Position_anwenden(const Fensterposition& pos);
-    void Lage_nachfuehren(int versuche);
     void Beschriftungsquellen_lesen();
 
     // Readable in any palette: the scheme's colour and the values' text
@@ -136,8 +134,7 @@ private:
     Feldtexte angezeigt_; // what the labels show now, so only changed texts are written
     Feldtexte neu_;       // a tick's texts until it succeeded; its strings keep their buffers
     Fensterposition start_position_; // as the settings file held it
-    // Where the frame's corner belongs until the window manager has framed the window.
-    std::optional<QPoint> gewuenschte_lage_;
+    std::unique_ptr<Fensterlage> lage_; // brings the frame to the saved corner
     QColor farbe_;
     QColor gezeigte_wertfarbe_, gezeigte_farbe_; // the shades Farben_anwenden set last
 

@@ -8,6 +8,7 @@ namespace kel {
 void PrintTo(const Rechteck& r, std::ostream* os) {
     *os << "(" << r.x << "," << r.y << " " << r.breite << "x" << r.hoehe << ")";
 }
+void PrintTo(const Punkt& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
 
 namespace {
 
@@ -45,6 +46,64 @@ TEST(Bildschirmlage, EinpassenBegrenztDieGroesse) {
     EXPECT_EQ(in_den_Bildschirm_einpassen({50, 400, 700, 1300}, HALB), (Rechteck{50, 0, 700, 600}));
     EXPECT_EQ(in_den_Bildschirm_einpassen({3000, 100, 2000, 300}, ZWEI), (Rechteck{1920, 100, 1280, 300}));
     EXPECT_EQ(in_den_Bildschirm_einpassen({10, 40, 300, 200}, ZWEI), (Rechteck{10, 40, 300, 200}));
+}
+
+// The frame as the window manager adds it: a title bar of 20 and borders of
+// 1 (and 5 below) around a client area of 694 x 412.
+Rechteck rahmen_bei(int x, int y) { return {x, y, 696, 437}; }
+
+// Openbox puts the client area where the frame belongs; the frame, once
+// reported, goes to the saved corner and stays there.
+TEST(Rahmenlage, RahmenKommtAufDieGespeicherteEcke) {
+    Rahmenlage lage(Punkt{200, 160});
+    EXPECT_TRUE(lage.wartet());
+    EXPECT_EQ(lage.Rahmen_gemeldet(rahmen_bei(199, 140), ZWEI), (Punkt{200, 160}));
+    // A report before the move arrived asks again for the same corner.
+    EXPECT_EQ(lage.Rahmen_gemeldet(rahmen_bei(199, 140), ZWEI), (Punkt{200, 160}));
+    EXPECT_EQ(lage.Rahmen_gemeldet(rahmen_bei(200, 160), ZWEI), std::nullopt);
+    EXPECT_FALSE(lage.wartet());
+    EXPECT_EQ(lage.zu_speichern(rahmen_bei(200, 160)), (Punkt{200, 160}));
+    // Later the window is the user's: a move is neither undone nor forgotten.
+    EXPECT_EQ(lage.Rahmen_gemeldet(rahmen_bei(900, 500), ZWEI), std::nullopt);
+    EXPECT_EQ(lage.zu_speichern(rahmen_bei(900, 500)), (Punkt{900, 500}));
+}
+
+// Saved at 100 % at (700, 400), opened at 200 %: the frame goes inside with
+// its real size, and no later report puts it back on the saved pixel.
+TEST(Rahmenlage, AusserhalbGespeichertBleibtDerRahmenInnen) {
+    Rahmenlage lage(Punkt{700, 400});
+    const Punkt innen{960 - 696, 600 - 437};
+    EXPECT_EQ(lage.Rahmen_gemeldet(rahmen_bei(700, 380), HALB), innen);
+    EXPECT_EQ(lage.Rahmen_gemeldet(rahmen_bei(700, 400), HALB), innen);
+    EXPECT_EQ(lage.Rahmen_gemeldet(rahmen_bei(innen.x, innen.y), HALB), std::nullopt);
+    EXPECT_EQ(lage.Rahmen_gemeldet(rahmen_bei(innen.x, innen.y), HALB), std::nullopt);
+    EXPECT_EQ(lage.zu_speichern(rahmen_bei(innen.x, innen.y)), innen);
+}
+
+// A frame never reported is never saved: the client area's corner is not the
+// frame's. Without a saved corner nothing moves, and the frame, once
+// reported, is saved where the window manager put it.
+TEST(Rahmenlage, UnbekannterRahmenWirdNichtGespeichert) {
+    Rahmenlage lage(Punkt{200, 160});
+    EXPECT_FALSE(lage.bekannt());
+    EXPECT_EQ(lage.zu_speichern(rahmen_bei(200, 160)), std::nullopt);
+
+    Rahmenlage frei;
+    EXPECT_FALSE(frei.wartet());
+    EXPECT_EQ(frei.zu_speichern(rahmen_bei(30, 40)), std::nullopt);
+    EXPECT_EQ(frei.Rahmen_gemeldet(rahmen_bei(30, 40), ZWEI), std::nullopt);
+    EXPECT_EQ(frei.zu_speichern(rahmen_bei(30, 40)), (Punkt{30, 40}));
+}
+
+// A window manager that keeps the window where it is gets a few requests,
+// then the frame stays where it is.
+TEST(Rahmenlage, VerweigerteVerschiebungEndet) {
+    Rahmenlage lage(Punkt{200, 160});
+    for (int i = 0; i < Rahmenlage::HOECHSTENS_VERSCHIEBEN; ++i)
+        EXPECT_EQ(lage.Rahmen_gemeldet(rahmen_bei(0, 0), ZWEI), (Punkt{200, 160})) << i;
+    EXPECT_EQ(lage.Rahmen_gemeldet(rahmen_bei(0, 0), ZWEI), std::nullopt);
+    EXPECT_FALSE(lage.wartet());
+    EXPECT_EQ(lage.zu_speichern(rahmen_bei(0, 0)), (Punkt{0, 0}));
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "app/gui/Beschriftungen.h"
 #include "app/gui/Bildschirm.h"
 #include "app/gui/Infofenster.h"
+#include "app/gui/Masse.h"
 #include "places/gui/Orte.h"
 #include "app/gui/Hilfeansicht.h"
 #include "app/gui/Pfeiltasten.h"
@@ -437,6 +438,10 @@ TEST_F(ProgrammTest, PositionAusserhalbKommtAufDenBildschirm) {
         } else {
             EXPECT_EQ(r.top(), flaeche.top()) << position.toStdString();
         }
+        // A save keeps the corner the frame has now, not the one the file held.
+        const Fensterposition gespeichert = a.Position_zum_Speichern();
+        EXPECT_EQ(gespeichert.links, static_cast<float>(twips_aus_px(r.left(), a.logicalDpiX())));
+        EXPECT_EQ(gespeichert.oben, static_cast<float>(twips_aus_px(r.top(), a.logicalDpiY())));
     }
     // A position on the screen stays exactly as saved (at 200 % the window
     // is larger than the 400 x 300 test screen and starts at its corner).
