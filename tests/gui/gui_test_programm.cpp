@@ -151,7 +151,9 @@ TEST_F(ProgrammTest, ErsterStartImKonfigurationsordnerOhneMeldung) {
         EXPECT_EQ(p->anwendung.zustand.Programmordner, konfiguration.string()) << f.name;
         EXPECT_EQ(p->anwendung.zustand.Ort(1).Name, "Greenwich") << f.name;
         ASSERT_EQ(meldungen_.liste.size(), f.meldung ? 1u : 0u) << f.name;
-        if (f.meldung) EXPECT_EQ(meldungen_.liste[0].first, "Fehler beim Lesen der Datei Kelvara.ini") << f.name;
+        if (f.meldung) {
+            EXPECT_EQ(meldungen_.liste[0].first, "Fehler beim Lesen der Datei Kelvara.ini") << f.name;
+        }
     }
     // The first save writes the file; the next start reads it, silently.
     fs::remove(konfiguration / "Kelvara.ini");
