@@ -126,89 +126,6 @@ std::string lesbar(std::string_view s) {
     return o;
 }
 
-// An instant in ISO 8601, astronomical years (year 0 is 1 BC; beyond four
-// digits with a sign): the extended form 2027-01-01T12:00:00Z or the basic
-// one 20270101T120000Z, seconds and their fraction optional, with Z, an
-// offset (+01:00, +0100, +01) or none; or a date alone. Without an offset
-// the time is on the place's clock, a date alone its midnight.
-struct Isozeit {
-    double jd = 0;      // UT, or on the local clock scale when `lokal`
-    bool lokal = false;
-};
-std::optional<Isozeit> iso_datum(const std::string& s, bool gregorianisch) {
-    std::size_t i = 0;
-    const auto ziffern = [&](std::size_t n, long& wert) {
-        wert = 0;
-        for (std::size_t k = 0; k < n; ++k, ++i) {
-            if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
-            wert = wert * 10 + (s[i] - '0');
-        }
-        return true;
-    };
-    const auto zeichen = [&](char c) {
-        if (i < s.size() && s[i] == c) return ++i, true;
-        return false;
-    };
-    bool minus = false;
-    const bool vorzeichen = i < s.size() && (s[i] == '+' || s[i] == '-');
-    if (vorzeichen) minus = s[i++] == '-';
-    std::size_t stellen = 0;
-    while (i + stellen < s.size() && s[i + stellen] >= '0' && s[i + stellen] <= '9') ++stellen;
-    // The basic form runs the month and day on: eight digits without a sign.
-    const bool grundform = stellen >= 8 && (i + stellen == s.size() || s[i + stellen] == 'T');
-    if (grundform) stellen -= 4;
-    long jahr = 0, monat = 0, tag = 0, stunde = 0, minute = 0, sekunde = 0;
-    if (stellen < 4 || stellen > 6 || (stellen > 4 && !vorzeichen) || !ziffern(stellen, jahr)) return std::nullopt;
-    if (minus) jahr = -jahr;
-    const auto trenner = [&](char c) { return grundform || zeichen(c); };
-    if (!trenner('-') || !ziffern(2, monat) || !trenner('-') || !ziffern(2, tag)) return std::nullopt;
-    double bruch = 0;
-    long abstand = 0; // minutes east of UT
-    Isozeit z;
-    z.lokal = true;
-    if (zeichen('T')) {
-        if (!ziffern(2, stunde) || !trenner(':') || !ziffern(2, minute)) return std::nullopt;
-        if (i < s.size() && (s[i] == ':' || (grundform && s[i] >= '0' && s[i] <= '9'))) {
-            if (!trenner(':') || !ziffern(2, sekunde)) return std::nullopt;
-            if (zeichen('.') || zeichen(',')) {
-                double stelle = 0.1;
-                const std::size_t anfang = i;
-                for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, stelle /= 10) bruch += (s[i] - '0') * stelle;
-                if (i == anfang) return std::nullopt;
-            }
-        }
-        if (zeichen('Z')) {
-            z.lokal = false;
-        } else if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            const bool west = s[i++] == '-';
-            long h = 0, m = 0;
-            if (!ziffern(2, h)) return std::nullopt;
-            if (i < s.size() && (!(grundform || zeichen(':')) || !ziffern(2, m))) return std::nullopt;
-            if (h > 23 || m > 59) return std::nullopt;
-            abstand = (west ? -1 : 1) * (h * 60 + m);
-            z.lokal = false;
-        }
-    }
-    if (i != s.size()) return std::nullopt;
-    const bool schalt = gregorianisch ? jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0) : jahr % 4 == 0;
-    const int tage[] = {31, schalt ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (monat < 1 || monat > 12 || tag < 1 || tag > tage[monat - 1] || stunde > 23 || minute > 59 || sekunde > 59)
-        return std::nullopt;
-    const double sekunden = static_cast<double>(stunde * 3600 + (minute - abstand) * 60 + sekunde) + bruch;
-    z.jd = JD_aus_Datum(static_cast<std::int32_t>(jahr), static_cast<int>(monat), static_cast<int>(tag),
-                        sekunden / 86400.0, gregorianisch);
-    return z;
-}
-
-// A calendar date alone (VON and BIS of the event lists): the Julian day of
-// its 0h, or no value when the text is no date without a time.
-std::optional<double> iso_tag(const std::string& s, bool gregorianisch) {
-    if (s.find('T') != std::string::npos) return std::nullopt;
-    const auto z = iso_datum(s, gregorianisch);
-    if (!z) return std::nullopt;
-    return z->jd;
-}
-
 struct Optionen {
     std::optional<double> jd, laenge, breite;
     std::optional<std::string> ortsname, zone_zeile, winkel, phase;
@@ -299,7 +216,7 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
     if (o.ereignisse && (o.datum || o.jd || o.json)) return "--ereignisse schließt --jd, --datum und --json aus";
     if (o.datumstext) {
         const std::string& w = *o.datumstext;
-        o.zeit = iso_datum(w, o.kalender != 'J');
+        o.zeit = ISO_Zeitpunkt_lesen(w, o.kalender != 'J');
         if (!o.zeit) return "--datum: kein Zeitpunkt wie 2026-06-21T12:00:00Z, 2026-06-21T14:00+02:00, 2026-06-21 oder 20260621T120000Z: " + lesbar(w);
         // The clock's first instant, 0:00 of 1 January -32767, is held 8.64 ms
         // later (JD_KLEINSTER): the date as written is in range. A local time
@@ -311,8 +228,8 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
     }
     if (o.ereignisse) {
         const bool gregorianisch = o.kalender != 'J';
-        const auto von = iso_tag(o.ereignisse->first, gregorianisch);
-        const auto bis = iso_tag(o.ereignisse->second, gregorianisch);
+        const auto von = ISO_Tag_lesen(o.ereignisse->first, gregorianisch);
+        const auto bis = ISO_Tag_lesen(o.ereignisse->second, gregorianisch);
         if (!von) return "--ereignisse: kein Datum wie 2027-01-01: " + lesbar(o.ereignisse->first);
         if (!bis) return "--ereignisse: kein Datum wie 2027-01-01: " + lesbar(o.ereignisse->second);
         if (*von < JD_KLEINSTER + 1 || *bis > JD_GROESSTER - 1)
@@ -340,8 +257,8 @@ namespace {
 int ereignisse_ausgeben(const Optionen& o, Anwendungszustand& z, double jetzt_jd, std::ostream& aus) {
     const bool gregorianisch = o.kalender != 'J';
     Ereignisauftrag auftrag;
-    auftrag.von = *iso_tag(o.ereignisse->first, gregorianisch);
-    auftrag.bis = *iso_tag(o.ereignisse->second, gregorianisch);
+    auftrag.von = *ISO_Tag_lesen(o.ereignisse->first, gregorianisch);
+    auftrag.bis = *ISO_Tag_lesen(o.ereignisse->second, gregorianisch);
     auftrag.arten = o.arten.value_or(ereignisarten::ALLE);
     // Event names as the windows would show them, through the caption file.
     const auto zeilen = Beschriftungsdatei_lesen(z.Programmordner);

@@ -138,6 +138,79 @@ std::string JSON_Text(std::string_view s) {
 }
 
 
+std::optional<Isozeit> ISO_Zeitpunkt_lesen(const std::string& s, bool gregorianisch) {
+    std::size_t i = 0;
+    const auto ziffern = [&](std::size_t n, long& wert) {
+        wert = 0;
+        for (std::size_t k = 0; k < n; ++k, ++i) {
+            if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
+            wert = wert * 10 + (s[i] - '0');
+        }
+        return true;
+    };
+    const auto zeichen = [&](char c) {
+        if (i < s.size() && s[i] == c) return ++i, true;
+        return false;
+    };
+    bool minus = false;
+    const bool vorzeichen = i < s.size() && (s[i] == '+' || s[i] == '-');
+    if (vorzeichen) minus = s[i++] == '-';
+    std::size_t stellen = 0;
+    while (i + stellen < s.size() && s[i + stellen] >= '0' && s[i + stellen] <= '9') ++stellen;
+    // The basic form runs the month and day on: eight digits without a sign.
+    const bool grundform = stellen >= 8 && (i + stellen == s.size() || s[i + stellen] == 'T');
+    if (grundform) stellen -= 4;
+    long jahr = 0, monat = 0, tag = 0, stunde = 0, minute = 0, sekunde = 0;
+    if (stellen < 4 || stellen > 6 || (stellen > 4 && !vorzeichen) || !ziffern(stellen, jahr)) return std::nullopt;
+    if (minus) jahr = -jahr;
+    const auto trenner = [&](char c) { return grundform || zeichen(c); };
+    if (!trenner('-') || !ziffern(2, monat) || !trenner('-') || !ziffern(2, tag)) return std::nullopt;
+    double bruch = 0;
+    long abstand = 0; // minutes east of UT
+    Isozeit z;
+    z.lokal = true;
+    if (zeichen('T')) {
+        if (!ziffern(2, stunde) || !trenner(':') || !ziffern(2, minute)) return std::nullopt;
+        if (i < s.size() && (s[i] == ':' || (grundform && s[i] >= '0' && s[i] <= '9'))) {
+            if (!trenner(':') || !ziffern(2, sekunde)) return std::nullopt;
+            if (zeichen('.') || zeichen(',')) {
+                double stelle = 0.1;
+                const std::size_t anfang = i;
+                for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, stelle /= 10) bruch += (s[i] - '0') * stelle;
+                if (i == anfang) return std::nullopt;
+            }
+        }
+        if (zeichen('Z')) {
+            z.lokal = false;
+        } else if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            const bool west = s[i++] == '-';
+            long h = 0, m = 0;
+            if (!ziffern(2, h)) return std::nullopt;
+            if (i < s.size() && (!(grundform || zeichen(':')) || !ziffern(2, m))) return std::nullopt;
+            if (h > 23 || m > 59) return std::nullopt;
+            abstand = (west ? -1 : 1) * (h * 60 + m);
+            z.lokal = false;
+        }
+    }
+    if (i != s.size()) return std::nullopt;
+    const bool schalt = gregorianisch ? jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0) : jahr % 4 == 0;
+    const int tage[] = {31, schalt ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12 || tag < 1 || tag > tage[monat - 1] || stunde > 23 || minute > 59 || sekunde > 59)
+        return std::nullopt;
+    const double sekunden = static_cast<double>(stunde * 3600 + (minute - abstand) * 60 + sekunde) + bruch;
+    z.jd = JD_aus_Datum(static_cast<std::int32_t>(jahr), static_cast<int>(monat), static_cast<int>(tag),
+                        sekunden / 86400.0, gregorianisch);
+    return z;
+}
+
+std::optional<double> ISO_Tag_lesen(const std::string& s, bool gregorianisch) {
+    if (s.find('T') != std::string::npos) return std::nullopt;
+    const auto z = ISO_Zeitpunkt_lesen(s, gregorianisch);
+    if (!z) return std::nullopt;
+    return z->jd;
+}
+
+
 std::optional<Ereignisformat> Ereignisformat_lesen(const std::string& name) {
     if (name == "json") return Ereignisformat::JSON;
     if (name == "csv") return Ereignisformat::CSV;

@@ -1,6 +1,6 @@
 #pragma once
-// Writing a list of events (app/Ereignisse.h) for scripts and calendar
-// programs: JSON (an array of objects), CSV (RFC 4180, a header line) or
+// ISO 8601 times read and written, and a list of events (app/Ereignisse.h)
+// written for scripts and calendar programs: JSON (an array of objects), CSV (RFC 4180, a header line) or
 // iCalendar (RFC 5545). Numbers and times are written the same way whatever
 // the locale: "." as decimal separator, ISO 8601 times in the proleptic
 // Gregorian calendar, whole seconds.
@@ -51,6 +51,21 @@ private:
     double jetzt_;
     bool erstes_ = true;
 };
+
+// An instant in ISO 8601, astronomical years (year 0 is 1 BC; beyond four
+// digits with a sign): the extended form 2027-01-01T12:00:00Z or the basic
+// one 20270101T120000Z, seconds and their fraction optional, with Z, an
+// offset (+01:00, +0100, +01) or none; or a date alone. Without an offset
+// the time is on the place's clock, a date alone its midnight.
+struct Isozeit {
+    double jd = 0;      // UT, or on the local clock scale when `lokal`
+    bool lokal = false;
+};
+std::optional<Isozeit> ISO_Zeitpunkt_lesen(const std::string& s, bool gregorianisch);
+
+// A calendar date alone (VON and BIS of the event lists): the Julian day of
+// its 0h, or no value when the text is no date without a time.
+std::optional<double> ISO_Tag_lesen(const std::string& s, bool gregorianisch);
 
 // Whether every instant of the range can stand in the format: iCalendar
 // writes years 0000 to 9999 only (four digits).
