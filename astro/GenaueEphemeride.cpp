@@ -1,0 +1,328 @@
+#include "astro/GenaueEphemeride.h"
+
+#include <swephexp.h>
+
+#include <array>
+#include <cfenv>
+#include <cmath>
+
+#include "astro/Phasen.h"
+#include "astro/Rechenfehler.h"
+
+namespace kel {
+
+namespace {
+
+constexpr double KM_JE_AE = 149597870.700;
+constexpr double SEKUNDEN_JE_TAG = 86400;
+// The searches stop once a step is below this (about 1 ms); the instants are
+// shown to the second.
+constexpr double SUCHGENAUIGKEIT = 1e-8;
+// Searches start this far before the instant: the series' phases and seasons
+// lie within some twenty minutes of the true ones, so no event is skipped.
+constexpr double SUCHVORLAUF = 1;
+
+int32 nummer(Koerper k) { return k == Koerper::Sonne ? SE_SUN : SE_MOON; }
+
+// An angle in degrees brought into (-180, 180].
+double halbkreis(double w) {
+    w = std::fmod(w, 360);
+    if (w > 180) w -= 360;
+    if (w <= -180) w += 360;
+    return w;
+}
+
+// A library call, with the floating-point flags it leaves behind dropped: the
+// fault guard is for this module's arithmetic, and the library's results are
+// checked for finite values instead.
+template <class F>
+auto bibliothek(F f) {
+    std::fexcept_t vorher{};
+    std::fegetexceptflag(&vorher, RECHENFEHLER_FLAGS);
+    auto ergebnis = f();
+    std::fesetexceptflag(&vorher, RECHENFEHLER_FLAGS);
+    return ergebnis;
+}
+
+// The library's settings belong to the process. The ephemeris whose settings
+// are in force; another one sets its own before it computes.
+const void* aktiv = nullptr;
+
+class Genau final : public Genaue_Ephemeride {
+public:
+    explicit Genau(std::string ordner) : ordner_(std::move(ordner)) {}
+    ~Genau() override {
+        if (aktiv == this) {
+            swe_close();
+            aktiv = nullptr;
+        }
+    }
+
+    void DeltaT_setzen(std::optional<double> sekunden) override {
+        deltat_ = sekunden;
+        aktiv = nullptr;
+        finsternis_ = {};
+    }
+
+    Ephemeridenquelle Quelle(double jd) const override {
+        return geschuetzt("Quelle", [&] {
+            // The worse of the two bodies' sources is the one to name.
+            const Rechnung s = rechnen(Koerper::Sonne, jd, 0);
+            const Rechnung m = rechnen(Koerper::Mond, jd, 0);
+            if (!s.gut || !m.gut) return Ephemeridenquelle{Ephemeridenquelle::Art::Reihen, "Reihen"};
+            if (!s.datei || !m.datei) return Ephemeridenquelle{Ephemeridenquelle::Art::Analytisch, "Moshier"};
+            double anfang = 0, ende = 0;
+            int de_s = 0, de_m = 0;
+            rechnen(Koerper::Sonne, jd, 0);
+            const std::string datei_s = name(swe_get_current_file_data(0, &anfang, &ende, &de_s));
+            rechnen(Koerper::Mond, jd, 0);
+            const std::string datei_m = name(swe_get_current_file_data(1, &anfang, &ende, &de_m));
+            std::string text = datei_s + ", " + datei_m;
+            if (de_s == de_m && de_s > 0) text += " (DE" + std::to_string(de_s) + ")";
+            return Ephemeridenquelle{Ephemeridenquelle::Art::Datei, text};
+        });
+    }
+
+    double DeltaT(double jd) const override {
+        return geschuetzt("DeltaT", [&] {
+            bereit();
+            std::array<char, AS_MAXCH> fehler{};
+            return bibliothek([&] { return swe_deltat_ex(jd, SEFLG_SWIEPH, fehler.data()); }) * SEKUNDEN_JE_TAG;
+        });
+    }
+
+    double Ortssternzeit(double jd, double ortslaenge) const override {
+        return geschuetzt("Ortssternzeit", [&] {
+            if (!rechnen(Koerper::Sonne, jd, 0).gut) return reihen().Ortssternzeit(jd, ortslaenge);
+            const double x = bibliothek([&] { return swe_sidtime(jd); }) / 24 - ortslaenge / 360;
+            return x - std::floor(x);
+        });
+    }
+
+    Himmelsort Ort(Koerper k, double jd) const override {
+        return geschuetzt("Ort", [&] {
+            const Rechnung e = rechnen(k, jd, 0);
+            const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL);
+            const Rechnung r = rechnen(k, jd, SEFLG_TRUEPOS);
+            if (!e.gut || !q.gut || !r.gut) return reihen().Ort(k, jd);
+            Himmelsort o;
+            o.laenge = halbkreis(e.x[0]);
+            o.breite = e.x[1];
+            o.rektaszension = halbkreis(q.x[0]);
+            o.deklination = q.x[1];
+            o.abstand = k == Koerper::Sonne ? r.x[2] : r.x[2] * KM_JE_AE;
+            return o;
+        });
+    }
+
+    double Laenge(Koerper k, double jd) const override {
+        return geschuetzt("Laenge", [&] {
+            const Rechnung e = rechnen(k, jd, 0);
+            return e.gut ? halbkreis(e.x[0]) : reihen().Laenge(k, jd);
+        });
+    }
+
+    Horizontort Horizont(Koerper k, double jd, const Himmelsort& o, double ortslaenge,
+                         double ortsbreite) const override {
+        return geschuetzt("Horizont", [&] {
+            std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
+            std::array<double, 3> aequator{o.rektaszension, o.deklination, 1};
+            if (k == Koerper::Mond) {
+                // The moon's parallax reaches a degree: its place as seen from the observer.
+                bereit();
+                swe_set_topo(ort[0], ort[1], ort[2]);
+                const Rechnung t = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
+                if (!t.gut) return reihen().Horizont(k, jd, o, ortslaenge, ortsbreite);
+                aequator = {t.x[0], t.x[1], t.x[2]};
+            } else if (!rechnen(k, jd, 0).gut) {
+                return reihen().Horizont(k, jd, o, ortslaenge, ortsbreite);
+            }
+            std::array<double, 3> horizont{};
+            bibliothek([&] {
+                swe_azalt(jd, SE_EQU2HOR, ort.data(), 0, 10, aequator.data(), horizont.data());
+                return 0;
+            });
+            // The true height, without refraction, as the series give it.
+            return Horizontort{halbkreis(horizont[0]), horizont[1]};
+        });
+    }
+
+    double Radialgeschwindigkeit(Koerper k, double jd, const Himmelsort& o) const override {
+        return geschuetzt("Radialgeschwindigkeit", [&] {
+            const Rechnung r = rechnen(k, jd, SEFLG_TRUEPOS | SEFLG_SPEED);
+            if (!r.gut) return reihen().Radialgeschwindigkeit(k, jd, o);
+            return r.x[5] * KM_JE_AE * 1000 / SEKUNDEN_JE_TAG;
+        });
+    }
+
+    double Zeitgleichung(double jd, const Himmelsort& sonne) const override {
+        return geschuetzt("Zeitgleichung", [&] {
+            std::array<char, AS_MAXCH> fehler{};
+            double e = 0;
+            if (!rechnen(Koerper::Sonne, jd, 0).gut || bibliothek([&] { return swe_time_equ(jd, &e, fehler.data()); }) < 0)
+                return reihen().Zeitgleichung(jd, sonne);
+            return e;
+        });
+    }
+
+    double Mondphase(double jd, bool winkel) const override {
+        return geschuetzt("Mondphase", [&] {
+            return Mondphase_aus_Laengen(Laenge(Koerper::Sonne, jd), Laenge(Koerper::Mond, jd), winkel);
+        });
+    }
+
+    double naechste_Mondphase(double jd, double w) const override {
+        return geschuetzt("naechste_Mondphase", [&] {
+            return suchen(jd, w, true, [](double j, double w_) { return kel::naechste_Mondphase(j, w_); });
+        });
+    }
+
+    double naechste_Jahreszeit(double jd, double w) const override {
+        return geschuetzt("naechste_Jahreszeit", [&] {
+            return suchen(jd, w, false, [](double j, double w_) { return kel::naechste_Jahreszeit(j, w_); });
+        });
+    }
+
+    double naechste_Sonnenfinsternis(double jd) const override {
+        return geschuetzt("naechste_Sonnenfinsternis", [&] {
+            return finsternis(finsternis_[0], jd, [](double j, double* t, char* f) {
+                return swe_sol_eclipse_when_glob(j, SEFLG_SWIEPH, 0, t, 0, f);
+            }, [&] { return reihen().naechste_Sonnenfinsternis(jd); });
+        });
+    }
+
+    double naechste_Mondfinsternis(double jd) const override {
+        return geschuetzt("naechste_Mondfinsternis", [&] {
+            return finsternis(finsternis_[1], jd, [](double j, double* t, char* f) {
+                return swe_lun_eclipse_when(j, SEFLG_SWIEPH, 0, t, 0, f);
+            }, [&] { return reihen().naechste_Mondfinsternis(jd); });
+        });
+    }
+
+    Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
+                                    double zone) const override {
+        return reihen().Tagesereignis_von(v, k, ortslaenge, ortsbreite, jd0, zone);
+    }
+
+private:
+    struct Rechnung {
+        bool gut = false;    // the library gave a value
+        bool datei = false;  // from an ephemeris file, not the analytical theory
+        std::array<double, 6> x{};
+    };
+
+    // The last eclipse found and the instant its search started: a search
+    // from any instant between the two finds the same eclipse.
+    struct Finsternis {
+        double von = 0, bis = -1;
+    };
+
+    static const Ephemeride& reihen() { return Reihenephemeride(); }
+
+    static std::string name(const char* pfad) {
+        if (!pfad) return {};
+        const std::string p = pfad;
+        const auto schraeg = p.rfind('/');
+        return schraeg == std::string::npos ? p : p.substr(schraeg + 1);
+    }
+
+    // Puts this ephemeris' folder and Delta T into the library.
+    void bereit() const {
+        if (aktiv == this) return;
+        swe_set_ephe_path(ordner_.empty() ? nullptr : ordner_.c_str());
+        swe_set_delta_t_userdef(deltat_ ? *deltat_ / SEKUNDEN_JE_TAG : SE_DELTAT_AUTOMATIC);
+        aktiv = this;
+    }
+
+    // One call for body k at instant jd (UT) with the file-based ephemeris
+    // and the extra flags; says whether a value came and from where.
+    Rechnung rechnen(Koerper k, double jd, int32 extra) const {
+        bereit();
+        Rechnung r;
+        std::array<char, AS_MAXCH> fehler{};
+        const int32 flags = SEFLG_SWIEPH | extra;
+        const int32 antwort = bibliothek([&] { return swe_calc_ut(jd, nummer(k), flags, r.x.data(), fehler.data()); });
+        r.gut = antwort >= 0 && std::isfinite(r.x[0]) && std::isfinite(r.x[1]) && std::isfinite(r.x[2]) &&
+               std::isfinite(r.x[3]) && std::isfinite(r.x[5]);
+        r.datei = r.gut && (antwort & SEFLG_SWIEPH) != 0;
+        return r;
+    }
+
+    // The value whose root the phase and season searches find, degrees in
+    // [-180, 180), and its rate in degrees per day.
+    std::optional<std::pair<double, double>> abweichung(double jd, double w, bool phase) const {
+        const Rechnung s = rechnen(Koerper::Sonne, jd, SEFLG_SPEED);
+        if (!s.gut) return std::nullopt;
+        double wert = s.x[0], rate = s.x[3];
+        if (phase) {
+            const Rechnung m = rechnen(Koerper::Mond, jd, SEFLG_SPEED);
+            if (!m.gut) return std::nullopt;
+            wert -= m.x[0];
+            rate -= m.x[3];
+        }
+        const double d = (wert - w) / 360;
+        return std::pair{360 * (d - std::floor(d + 0.5)), rate};
+    }
+
+    // The instant near `start` at which the apparent longitudes reach `w`,
+    // by Newton's method; empty where the library gives no values.
+    std::optional<double> verfeinern(double start, double w, bool phase) const {
+        double t = start;
+        for (int i = 0; i < 20; ++i) {
+            const auto a = abweichung(t, w, phase);
+            if (!a || a->second == 0) return std::nullopt;
+            const double schritt = a->first / a->second;
+            t -= schritt;
+            if (std::fabs(schritt) < SUCHGENAUIGKEIT) return t;
+        }
+        return std::nullopt;
+    }
+
+    // The first event from jd + 0.000005 on, as the series' searches count:
+    // the series find it to within minutes, the refinement makes it exact.
+    template <class Reihe>
+    double suchen(double jd, double w, bool phase, Reihe reihe) const {
+        const double ab = jd + 0.000005;
+        double naeherung = reihe(jd - SUCHVORLAUF, w);
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            const auto t = verfeinern(naeherung, w, phase);
+            if (!t) return reihe(jd, w);
+            if (*t >= ab) return *t;
+            naeherung = reihe(*t + SUCHVORLAUF, w);
+        }
+        return reihe(jd, w);
+    }
+
+    template <class Suche, class Ersatz>
+    double finsternis(Finsternis& f, double jd, Suche suche, Ersatz ersatz) const {
+        if (jd >= f.von && jd < f.bis) return f.bis;
+        bereit();
+        std::array<double, 10> t{};
+        std::array<char, AS_MAXCH> fehler{};
+        double ab = jd;
+        // An eclipse in progress whose greatest phase has passed is not the next one.
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            if (bibliothek([&] { return suche(ab, t.data(), fehler.data()); }) < 0 || !std::isfinite(t[0])) return ersatz();
+            if (t[0] > jd) {
+                f = {jd, t[0]};
+                return t[0];
+            }
+            ab = t[0] + 1;
+        }
+        return ersatz();
+    }
+
+    std::string ordner_;
+    std::optional<double> deltat_;
+    mutable std::array<Finsternis, 2> finsternis_{};
+};
+
+} // namespace
+
+bool Genaue_Ephemeride_gebaut() { return true; }
+
+std::unique_ptr<Genaue_Ephemeride> Genaue_Ephemeride_oeffnen(const std::string& ordner) {
+    return std::make_unique<Genau>(ordner);
+}
+
+} // namespace kel
