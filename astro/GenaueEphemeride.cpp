@@ -5,16 +5,22 @@
 #include <array>
 #include <cfenv>
 #include <cmath>
+#include <numbers>
 
 #include "astro/Phasen.h"
 #include "astro/Rechenfehler.h"
+#include "text/Muster.h"
 
 namespace kel {
 
 namespace {
 
 constexpr double KM_JE_AE = 149597870.700;
+// Rise and set: the upper limb 34' below the horizon, the standard
+// refraction there.
+constexpr double HORIZONT = -34.0 / 60;
 constexpr double SEKUNDEN_JE_TAG = 86400;
+constexpr double MONDRADIUS_KM = 1737.4;
 // The searches stop once a step is below this (about 1 ms); the instants are
 // shown to the second.
 constexpr double SUCHGENAUIGKEIT = 1e-8;
@@ -126,17 +132,13 @@ public:
                          double ortsbreite) const override {
         return geschuetzt("Horizont", [&] {
             std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
-            std::array<double, 3> aequator{o.rektaszension, o.deklination, 1};
-            if (k == Koerper::Mond) {
-                // The moon's parallax reaches a degree: its place as seen from the observer.
-                bereit();
-                swe_set_topo(ort[0], ort[1], ort[2]);
-                const Rechnung t = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
-                if (!t.gut) return reihen().Horizont(k, jd, o, ortslaenge, ortsbreite);
-                aequator = {t.x[0], t.x[1], t.x[2]};
-            } else if (!rechnen(k, jd, 0).gut) {
-                return reihen().Horizont(k, jd, o, ortslaenge, ortsbreite);
-            }
+            // The place as seen from the observer: the moon's parallax reaches a
+            // degree, the sun's nine arcseconds.
+            bereit();
+            swe_set_topo(ort[0], ort[1], ort[2]);
+            const Rechnung t = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
+            if (!t.gut) return reihen().Horizont(k, jd, o, ortslaenge, ortsbreite);
+            std::array<double, 3> aequator{t.x[0], t.x[1], t.x[2]};
             std::array<double, 3> horizont{};
             bibliothek([&] {
                 swe_azalt(jd, SE_EQU2HOR, ort.data(), 0, 10, aequator.data(), horizont.data());
@@ -199,9 +201,45 @@ public:
         });
     }
 
+    // Rise and set by the almanac's definition: the upper limb at the
+    // horizon with standard refraction, the moon seen from the place;
+    // culmination at the transit over the meridian.
     Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
                                     double zone) const override {
-        return reihen().Tagesereignis_von(v, k, ortslaenge, ortsbreite, jd0, zone);
+        const double anfang = jd0 - zone;
+        const auto ergebnis = geschuetzt("Tagesereignis_von", [&]() -> std::optional<double> {
+            if (!rechnen(k, anfang, 0).gut || !rechnen(k, anfang + 1, 0).gut) return std::nullopt;
+            std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
+            const int32 art = v == Tagesvorgang::Aufgang     ? SE_CALC_RISE
+                              : v == Tagesvorgang::Untergang ? SE_CALC_SET
+                                                             : SE_CALC_MTRANSIT;
+            double t = 0;
+            std::array<char, AS_MAXCH> fehler{};
+            // The upper limb's true height -34': the almanac's refraction at
+            // the horizon, not one reckoned for a chosen atmosphere.
+            const int32 antwort = bibliothek([&] {
+                return swe_rise_trans_true_hor(anfang, nummer(k), nullptr, SEFLG_SWIEPH, art | SE_BIT_NO_REFRACTION,
+                                               ort.data(), 0, 0, HORIZONT, &t, fehler.data());
+            });
+            if (antwort == -2) return -1.0; // neither rises nor sets: a word, below
+            if (antwort < 0 || !std::isfinite(t)) return std::nullopt;
+            return t;
+        });
+        if (!ergebnis) return reihen().Tagesereignis_von(v, k, ortslaenge, ortsbreite, jd0, zone);
+        if (*ergebnis < 0) {
+            // Above or below the horizon all day, judged at local noon: the
+            // words the series give for the same case.
+            const bool oben = geschuetzt("Tagesereignis_von",
+                                         [&] { return ueber_dem_horizont(k, anfang + 0.5, ortslaenge, ortsbreite); });
+            if (v == Tagesvorgang::Aufgang) return {oben ? "immer" : "nie", {}};
+            if (v == Tagesvorgang::Untergang) return {oben ? "nie" : "immer", {}};
+            return {"immer", {}};
+        }
+        if (*ergebnis >= anfang + 1) return {"nicht", {}};
+        long long sekunde = std::llround((*ergebnis - anfang) * SEKUNDEN_JE_TAG);
+        if (sekunde >= 86400) sekunde = 86399;
+        static const Gebietsschema schema = Gebietsschema::deutsch();
+        return {Format_Datum(static_cast<double>(sekunde) / SEKUNDEN_JE_TAG, "hh:mm:ss", schema), sekunde};
     }
 
 private:
@@ -218,6 +256,25 @@ private:
     };
 
     static const Ephemeride& reihen() { return Reihenephemeride(); }
+
+    // Whether the body's upper limb stands above the rising height at
+    // instant jd.
+    bool ueber_dem_horizont(Koerper k, double jd, double ortslaenge, double ortsbreite) const {
+        std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
+        bereit();
+        swe_set_topo(ort[0], ort[1], ort[2]);
+        const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
+        std::array<double, 3> aequator{q.x[0], q.x[1], q.x[2]};
+        std::array<double, 3> horizont{};
+        bibliothek([&] {
+            swe_azalt(jd, SE_EQU2HOR, ort.data(), 0, 10, aequator.data(), horizont.data());
+            return 0;
+        });
+        // Semidiameter: the sun's 16', the moon's from its distance.
+        const double halbmesser =
+            k == Koerper::Sonne ? 16.0 / 60 : std::asin(MONDRADIUS_KM / (q.x[2] * KM_JE_AE)) * 180 / std::numbers::pi;
+        return horizont[1] + halbmesser > HORIZONT;
+    }
 
     static std::string name(const char* pfad) {
         if (!pfad) return {};

@@ -8,9 +8,13 @@
 // or a value the user sets); positions are apparent and geocentric, referred
 // to the true equator and equinox of date (light time, aberration, nutation,
 // true obliquity); sidereal time is apparent; distances are geometric, their
-// rates the library's own speeds; the moon's azimuth and height are
-// topocentric for the place, without refraction; phases and seasons are
-// instants at which the apparent longitudes reach the angle.
+// rates the library's own speeds; azimuth and height are topocentric for
+// the place, without refraction; phases and seasons are instants at which the
+// apparent longitudes reach the angle; rise and set by the almanac's
+// definition (upper limb, standard refraction, the moon topocentric),
+// culmination at the transit; the eclipse countdowns run to the instant of
+// greatest eclipse of the next solar eclipse anywhere on earth and of the
+// next lunar eclipse, penumbral ones included.
 //
 // Every call asks for the file-based ephemeris and checks what answered:
 // where the library finds no file for an instant it falls back to its

@@ -148,6 +148,75 @@ TEST_F(Genau, WiePyEphem) {
     }
 }
 
+// Azimuth and height for five places over four decades, topocentric and
+// without refraction as PyEphem gives them; radial velocities from PyEphem's
+// distances an hour apart.
+TEST_F(Genau, HorizontUndRadialgeschwindigkeitWiePyEphem) {
+    const auto zeilen = tabelle("genau_ort.txt");
+    ASSERT_GE(zeilen.size(), 200u);
+    for (const auto& z : zeilen) {
+        ASSERT_EQ(z.size(), 10u);
+        const double jd = z[0], laenge = -z[1], breite = z[2];
+        e->DeltaT_setzen(z[3]);
+        for (const Koerper k : {Koerper::Sonne, Koerper::Mond}) {
+            const bool sonne = k == Koerper::Sonne;
+            const Himmelsort o = e->Ort(k, jd);
+            const Horizontort h = e->Horizont(k, jd, o, laenge, breite);
+            const double az = z[sonne ? 4 : 6] - 180, hoehe = z[sonne ? 5 : 7];
+            const double toleranz = (sonne ? 1 : 5) * BOGENSEKUNDE;
+            EXPECT_NEAR(winkelabstand(h.azimut, az) * std::cos(hoehe * std::numbers::pi / 180), 0, toleranz) << jd;
+            EXPECT_NEAR(h.hoehe, hoehe, toleranz) << jd << " " << sonne;
+            EXPECT_NEAR(e->Radialgeschwindigkeit(k, jd, o), z[sonne ? 8 : 9], 0.3) << jd << " " << sonne;
+        }
+    }
+}
+
+// Rise, transit and set on a day for five places over a year, by the
+// almanac's definition as PyEphem reckons it (upper limb 34' below the
+// horizon, the moon seen from the place).
+TEST_F(Genau, AufUndUntergangWiePyEphem) {
+    e->DeltaT_setzen(std::nullopt);
+    const auto zeilen = tabelle("genau_tag.txt");
+    ASSERT_GE(zeilen.size(), 300u);
+    const Tagesvorgang vorgaenge[] = {Tagesvorgang::Aufgang, Tagesvorgang::Kulmination, Tagesvorgang::Untergang};
+    for (const auto& z : zeilen) {
+        ASSERT_EQ(z.size(), 6u);
+        const double tag = z[0], t = z[5];
+        const Koerper k = z[3] == 0 ? Koerper::Sonne : Koerper::Mond;
+        const auto v = vorgaenge[static_cast<int>(z[4])];
+        const Tagesereignis r = e->Tagesereignis_von(v, k, -z[1], z[2], tag, 0);
+        const std::string wo = std::to_string(tag) + " " + std::to_string(z[1]) + " " + std::to_string(z[3]) +
+                               " " + std::to_string(z[4]);
+        if (t >= 0) {
+            ASSERT_TRUE(r.sekunde) << wo << " " << r.text;
+            EXPECT_NEAR(static_cast<double>(*r.sekunde), (t - tag) * 86400, 2) << wo;
+        } else if (t == -1) {
+            EXPECT_EQ(r.text, "nicht") << wo;
+        } else {
+            const bool oben = t == -2;
+            EXPECT_EQ(r.text, v == Tagesvorgang::Aufgang ? (oben ? "immer" : "nie") : (oben ? "nie" : "immer")) << wo;
+        }
+    }
+}
+
+// The countdowns end at greatest eclipse, as the published canon gives it
+// (UT): solar eclipses anywhere on earth, partial ones included, and lunar
+// eclipses, penumbral ones included.
+TEST_F(Genau, FinsternisseWieVeroeffentlicht) {
+    e->DeltaT_setzen(std::nullopt);
+    const auto ut = [](double jd0, int h, int m, int s) { return jd0 + (h * 3600 + m * 60 + s) * SEKUNDE; };
+    // Total, 2017 August 21, 18:25:32; partial, 2018 February 15, 20:51:25.
+    EXPECT_NEAR(e->naechste_Sonnenfinsternis(2457970.5), ut(2457986.5, 18, 25, 32), 20 * SEKUNDE);
+    EXPECT_NEAR(e->naechste_Sonnenfinsternis(ut(2457986.5, 18, 26, 0)), ut(2458164.5, 20, 51, 25), 20 * SEKUNDE);
+    // Total, 2018 July 27, 20:21:44; penumbral, 2020 January 10, 19:09:59.
+    EXPECT_NEAR(e->naechste_Mondfinsternis(2458300.5), ut(2458326.5, 20, 21, 44), 20 * SEKUNDE);
+    EXPECT_NEAR(e->naechste_Mondfinsternis(2458681.5), ut(2458858.5, 19, 9, 59), 20 * SEKUNDE);
+    // Ticks during an eclipse count down to its greatest phase, then to the next.
+    const double groesste = e->naechste_Mondfinsternis(2458300.5);
+    EXPECT_EQ(e->naechste_Mondfinsternis(groesste - 0.01), groesste);
+    EXPECT_GT(e->naechste_Mondfinsternis(groesste + 0.01), groesste + 29);
+}
+
 // Delta T of the library's model against published values (1900.0, 1950.0,
 // 2000.0) and against PyEphem's model from 1900 to 2020, where both rest on
 // the same observations, within 1.5 s (the most near 1900). Before 1900 the
