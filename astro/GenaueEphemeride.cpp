@@ -91,7 +91,8 @@ public:
 
     double DeltaT(double jd) const override {
         return geschuetzt("DeltaT", [&] {
-            bereit();
+            // Where the series answer, positions take UT as it is.
+            if (!rechnen(Koerper::Sonne, jd, 0).gut) return reihen().DeltaT(jd);
             std::array<char, AS_MAXCH> fehler{};
             return bibliothek([&] { return swe_deltat_ex(jd, SEFLG_SWIEPH, fehler.data()); }) * SEKUNDEN_JE_TAG;
         });

@@ -267,6 +267,7 @@ TEST(GenauQuelle, DateiAnalytischReihen) {
         const Ephemeride& r = Reihenephemeride();
         EXPECT_EQ(datei->Laenge(Koerper::Mond, jd), r.Laenge(Koerper::Mond, jd)) << jd;
         EXPECT_EQ(datei->naechste_Mondphase(jd, 180), r.naechste_Mondphase(jd, 180)) << jd;
+        EXPECT_EQ(datei->DeltaT(jd), 0) << jd;
     }
 }
 
