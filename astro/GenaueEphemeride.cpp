@@ -24,9 +24,11 @@ constexpr double MONDRADIUS_KM = 1737.4;
 // The searches stop once a step is below this (about 1 ms); the instants are
 // shown to the second.
 constexpr double SUCHGENAUIGKEIT = 1e-8;
-// Searches start this far before the instant: the series' phases and seasons
-// lie within some twenty minutes of the true ones, so no event is skipped.
-constexpr double SUCHVORLAUF = 1;
+// Searches start this far (days) before the instant, so that no event is
+// skipped: the series' phases and seasons lie within some twenty minutes of
+// the true ones today, and within hours where they lack Delta T (most of a
+// day by 3000 BC, where the library's analytical theory ends).
+constexpr double SUCHVORLAUF = 2;
 
 int32 nummer(Koerper k) { return k == Koerper::Sonne ? SE_SUN : SE_MOON; }
 

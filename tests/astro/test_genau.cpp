@@ -91,19 +91,36 @@ TEST_F(Genau, NeumondUndSonnenwendeWieDieRechenbeispiele) {
 }
 
 // At every phase and season found, the apparent longitudes meet the angle to
-// better than a tenth of a second of their motion.
+// better than a tenth of a second of their motion, and the event is the
+// first from the instant on: the angle still to go, at the slowest and the
+// fastest rate, brackets the time to it (a skipped event would add a
+// lunation or a year). From 1801 to 2199 on the files, and in the years
+// 2000 BC, 500 BC, 1000 and 2500 on the analytical theory, where the series
+// that start the search lack up to half a day of Delta T.
 TEST_F(Genau, PhasenUndJahreszeitenAufEinZehntelSekunde) {
-    for (double jd = 2378862.5; jd < 2524000; jd += 7305.37) {
+    std::vector<double> zeitpunkte = {990557.5, 1538431.5, 2086307.5, 2634166.5};
+    for (double jd = 2378862.5; jd < 2524000; jd += 7305.37) zeitpunkte.push_back(jd);
+    e->DeltaT_setzen(std::nullopt);
+    // The angle from the value at jd down (phases) or up (seasons) to w, [0, 360).
+    const auto noch = [](double wert, double w, bool abwaerts) {
+        const double d = abwaerts ? wert - w : w - wert;
+        return d - 360 * std::floor(d / 360);
+    };
+    for (const double jd : zeitpunkte) {
+        const double elongation = e->Laenge(Koerper::Sonne, jd) - e->Laenge(Koerper::Mond, jd);
         for (const double w : {0.0, -90.0, 180.0, 90.0}) {
+            // Sun minus moon falls by 10 to 15.5 degrees a day.
             const double t = e->naechste_Mondphase(jd, w);
-            ASSERT_GT(t, jd);
-            ASSERT_LT(t, jd + 29.9); // the longest lunation
+            const double winkel = noch(elongation, w, true);
+            EXPECT_GE(t - jd, winkel / 15.5) << jd << " " << w;
+            EXPECT_LE(t - jd, winkel / 10) << jd << " " << w;
             const double abweichung = winkelabstand(e->Laenge(Koerper::Sonne, t) - e->Laenge(Koerper::Mond, t), w);
-            // The elongation changes by at most 15.5 degrees a day.
             EXPECT_LT(std::fabs(abweichung), 15.5 * 0.1 * SEKUNDE) << jd << " " << w;
+            // The sun moves 0.95 to 1.02 degrees a day.
             const double s = e->naechste_Jahreszeit(jd, w + 90);
-            ASSERT_GT(s, jd);
-            ASSERT_LT(s, jd + 366);
+            const double bogen = noch(e->Laenge(Koerper::Sonne, jd), w + 90, false);
+            EXPECT_GE(s - jd, bogen / 1.02) << jd << " " << w;
+            EXPECT_LE(s - jd, bogen / 0.95) << jd << " " << w;
             EXPECT_LT(std::fabs(winkelabstand(e->Laenge(Koerper::Sonne, s), w + 90)), 1.02 * 0.1 * SEKUNDE)
                 << jd << " " << w;
         }
