@@ -15,11 +15,11 @@ enum class Koerper { Sonne, Mond };
 
 // One body at one instant, geocentric. Angles in degrees.
 struct Himmelsort {
-    double laenge = 0;          // ecliptic longitude, (-180, 180]
-    double breite = 0;          // ecliptic latitude
-    double rektaszension = 0;   // [-180, 180]
-    double deklination = 0;     // [-90, 90]
-    double abstand = 0;         // sun: astronomical units; moon: kilometres
+    double laenge = 0;        // ecliptic longitude, (-180, 180]
+    double breite = 0;        // ecliptic latitude
+    double rektaszension = 0; // [-180, 180]
+    double deklination = 0;   // [-90, 90]
+    double abstand = 0;       // sun: astronomical units; moon: kilometres
 };
 
 // Azimuth from the south, positive toward the west, [-180, 180]; height
@@ -79,8 +79,8 @@ public:
     // Rise, upper culmination or set on the local day that starts at `jd0`
     // (as Auf_Untergang_Ereignis, astro/AufUntergang.h, with the height that
     // counts as rising chosen by the implementation).
-    virtual Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite,
-                                            double jd0, double zone) const = 0;
+    virtual Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
+                                            double zone) const = 0;
 };
 
 // The classical series of this module: positions geometric, referred to the

@@ -164,7 +164,8 @@ public:
         return geschuetzt("Zeitgleichung", [&] {
             std::array<char, AS_MAXCH> fehler{};
             double e = 0;
-            if (!rechnen(Koerper::Sonne, jd, 0).gut || bibliothek([&] { return swe_time_equ(jd, &e, fehler.data()); }) < 0)
+            if (!rechnen(Koerper::Sonne, jd, 0).gut ||
+                bibliothek([&] { return swe_time_equ(jd, &e, fehler.data()); }) < 0)
                 return reihen().Zeitgleichung(jd, sonne);
             return e;
         });
@@ -190,17 +191,19 @@ public:
 
     double naechste_Sonnenfinsternis(double jd) const override {
         return geschuetzt("naechste_Sonnenfinsternis", [&] {
-            return finsternis(finsternis_[0], jd, [](double j, double* t, char* f) {
-                return swe_sol_eclipse_when_glob(j, SEFLG_SWIEPH, 0, t, 0, f);
-            }, [&] { return reihen().naechste_Sonnenfinsternis(jd); });
+            return finsternis(
+                finsternis_[0], jd,
+                [](double j, double* t, char* f) { return swe_sol_eclipse_when_glob(j, SEFLG_SWIEPH, 0, t, 0, f); },
+                [&] { return reihen().naechste_Sonnenfinsternis(jd); });
         });
     }
 
     double naechste_Mondfinsternis(double jd) const override {
         return geschuetzt("naechste_Mondfinsternis", [&] {
-            return finsternis(finsternis_[1], jd, [](double j, double* t, char* f) {
-                return swe_lun_eclipse_when(j, SEFLG_SWIEPH, 0, t, 0, f);
-            }, [&] { return reihen().naechste_Mondfinsternis(jd); });
+            return finsternis(
+                finsternis_[1], jd,
+                [](double j, double* t, char* f) { return swe_lun_eclipse_when(j, SEFLG_SWIEPH, 0, t, 0, f); },
+                [&] { return reihen().naechste_Mondfinsternis(jd); });
         });
     }
 
@@ -247,8 +250,8 @@ public:
 
 private:
     struct Rechnung {
-        bool gut = false;    // the library gave a value
-        bool datei = false;  // from an ephemeris file, not the analytical theory
+        bool gut = false;   // the library gave a value
+        bool datei = false; // from an ephemeris file, not the analytical theory
         std::array<double, 6> x{};
     };
 
@@ -303,7 +306,7 @@ private:
         const int32 flags = SEFLG_SWIEPH | extra;
         const int32 antwort = bibliothek([&] { return swe_calc_ut(jd, nummer(k), flags, r.x.data(), fehler.data()); });
         r.gut = antwort >= 0 && std::isfinite(r.x[0]) && std::isfinite(r.x[1]) && std::isfinite(r.x[2]) &&
-               std::isfinite(r.x[3]) && std::isfinite(r.x[5]);
+                std::isfinite(r.x[3]) && std::isfinite(r.x[5]);
         r.datei = r.gut && (antwort & SEFLG_SWIEPH) != 0;
         return r;
     }
@@ -362,7 +365,8 @@ private:
         double ab = jd;
         // An eclipse in progress whose greatest phase has passed is not the next one.
         for (int versuch = 0; versuch < 2; ++versuch) {
-            if (bibliothek([&] { return suche(ab, t.data(), fehler.data()); }) < 0 || !std::isfinite(t[0])) return ersatz();
+            if (bibliothek([&] { return suche(ab, t.data(), fehler.data()); }) < 0 || !std::isfinite(t[0]))
+                return ersatz();
             if (t[0] > jd) {
                 f = {jd, t[0]};
                 return t[0];

@@ -42,8 +42,7 @@ public:
         return k == Koerper::Sonne ? Sonnenlaenge(jd) : Mondlaenge(jd);
     }
 
-    Horizontort Horizont(Koerper, double jd, const Himmelsort& o, double ortslaenge,
-                         double ortsbreite) const override {
+    Horizontort Horizont(Koerper, double jd, const Himmelsort& o, double ortslaenge, double ortsbreite) const override {
         Horizontort h;
         h.hoehe = Hoehe(jd, ortslaenge, ortsbreite, o.deklination, o.rektaszension);
         h.azimut = Azimut(jd, ortslaenge, ortsbreite, h.hoehe, o.deklination, o.rektaszension);

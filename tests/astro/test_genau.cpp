@@ -155,11 +155,13 @@ TEST_F(Genau, WiePyEphem) {
         ASSERT_EQ(z.size(), 8u);
         const double jd = z[0];
         const Himmelsort s = e->Ort(Koerper::Sonne, jd);
-        EXPECT_NEAR(winkelabstand(s.rektaszension, z[1]) * std::cos(z[2] * std::numbers::pi / 180), 0, 1 * BOGENSEKUNDE) << jd;
+        EXPECT_NEAR(winkelabstand(s.rektaszension, z[1]) * std::cos(z[2] * std::numbers::pi / 180), 0, 1 * BOGENSEKUNDE)
+            << jd;
         EXPECT_NEAR(s.deklination, z[2], 1 * BOGENSEKUNDE) << jd;
         EXPECT_NEAR(s.abstand, z[3], 5e-7) << jd;
         const Himmelsort m = e->Ort(Koerper::Mond, jd);
-        EXPECT_NEAR(winkelabstand(m.rektaszension, z[4]) * std::cos(z[5] * std::numbers::pi / 180), 0, 5 * BOGENSEKUNDE) << jd;
+        EXPECT_NEAR(winkelabstand(m.rektaszension, z[4]) * std::cos(z[5] * std::numbers::pi / 180), 0, 5 * BOGENSEKUNDE)
+            << jd;
         EXPECT_NEAR(m.deklination, z[5], 5 * BOGENSEKUNDE) << jd;
         EXPECT_NEAR(m.abstand, z[6], 10) << jd;
     }
@@ -202,8 +204,8 @@ TEST_F(Genau, AufUndUntergangWiePyEphem) {
         const Koerper k = z[3] == 0 ? Koerper::Sonne : Koerper::Mond;
         const auto v = vorgaenge[static_cast<int>(z[4])];
         const Tagesereignis r = e->Tagesereignis_von(v, k, -z[1], z[2], tag, 0);
-        const std::string wo = std::to_string(tag) + " " + std::to_string(z[1]) + " " + std::to_string(z[3]) +
-                               " " + std::to_string(z[4]);
+        const std::string wo =
+            std::to_string(tag) + " " + std::to_string(z[1]) + " " + std::to_string(z[3]) + " " + std::to_string(z[4]);
         if (t >= 0) {
             ASSERT_TRUE(r.sekunde) << wo << " " << r.text;
             EXPECT_NEAR(static_cast<double>(*r.sekunde), (t - tag) * 86400, 2) << wo;
@@ -246,9 +248,7 @@ TEST(GenauDeltaT, WieVeroeffentlicht) {
     EXPECT_NEAR(e->DeltaT(2433282.4), 29.1, 0.5);
     EXPECT_NEAR(e->DeltaT(2451544.5), 63.8, 0.5);
     for (const auto& z : tabelle("genau.txt"))
-        if (z[0] >= 2415020 && z[0] < 2458850) {
-            EXPECT_NEAR(e->DeltaT(z[0]), z[7], 1.5) << z[0];
-        }
+        if (z[0] >= 2415020 && z[0] < 2458850) { EXPECT_NEAR(e->DeltaT(z[0]), z[7], 1.5) << z[0]; }
     // A value of the user's replaces the model, and the model comes back.
     e->DeltaT_setzen(100.0);
     EXPECT_DOUBLE_EQ(e->DeltaT(2451544.5), 100);
