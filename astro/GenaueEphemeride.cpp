@@ -70,6 +70,7 @@ public:
         deltat_ = sekunden;
         aktiv = nullptr;
         finsternis_ = {};
+        gemerkt_ = {};
     }
 
     Ephemeridenquelle Quelle(double jd) const override {
@@ -79,11 +80,12 @@ public:
             const Rechnung m = rechnen(Koerper::Mond, jd, 0);
             if (!s.gut || !m.gut) return Ephemeridenquelle{Ephemeridenquelle::Art::Reihen, "Reihen"};
             if (!s.datei || !m.datei) return Ephemeridenquelle{Ephemeridenquelle::Art::Analytisch, "Moshier"};
+            // The file data describe the library's last call.
             double anfang = 0, ende = 0;
             int de_s = 0, de_m = 0;
-            rechnen(Koerper::Sonne, jd, 0);
+            bibliotheksrechnung(Koerper::Sonne, jd, 0);
             const std::string datei_s = name(swe_get_current_file_data(0, &anfang, &ende, &de_s));
-            rechnen(Koerper::Mond, jd, 0);
+            bibliotheksrechnung(Koerper::Mond, jd, 0);
             const std::string datei_m = name(swe_get_current_file_data(1, &anfang, &ende, &de_m));
             std::string text = datei_s + ", " + datei_m;
             if (de_s == de_m && de_s > 0) text += " (DE" + std::to_string(de_s) + ")";
@@ -112,7 +114,7 @@ public:
         return geschuetzt("Ort", [&] {
             const Rechnung e = rechnen(k, jd, 0);
             const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL);
-            const Rechnung r = rechnen(k, jd, SEFLG_TRUEPOS);
+            const Rechnung r = rechnen(k, jd, SEFLG_TRUEPOS | SEFLG_SPEED);
             if (!e.gut || !q.gut || !r.gut) return reihen().Ort(k, jd);
             Himmelsort o;
             o.laenge = halbkreis(e.x[0]);
@@ -255,6 +257,14 @@ private:
         std::array<double, 6> x{};
     };
 
+    struct Gemerkt {
+        bool belegt = false;
+        Koerper k = Koerper::Sonne;
+        double jd = 0;
+        int32 extra = 0;
+        Rechnung r;
+    };
+
     // The last eclipse found and the instant its search started: a search
     // from any instant between the two finds the same eclipse.
     struct Finsternis {
@@ -298,9 +308,26 @@ private:
     }
 
     // One call for body k at instant jd (UT) with the file-based ephemeris
-    // and the extra flags; says whether a value came and from where.
+    // and the extra flags; says whether a value came and from where. A tick
+    // asks for the same instant several times (the source check before each
+    // value, the distance and its rate): the last answers are kept. Places
+    // seen from the observer depend on the place as well and are not kept.
     Rechnung rechnen(Koerper k, double jd, int32 extra) const {
         bereit();
+        const bool merken = (extra & SEFLG_TOPOCTR) == 0;
+        if (merken) {
+            for (const Gemerkt& g : gemerkt_)
+                if (g.belegt && g.jd == jd && g.k == k && g.extra == extra) return g.r;
+        }
+        const Rechnung r = bibliotheksrechnung(k, jd, extra);
+        if (merken) {
+            gemerkt_[naechster_] = {true, k, jd, extra, r};
+            naechster_ = (naechster_ + 1) % gemerkt_.size();
+        }
+        return r;
+    }
+
+    Rechnung bibliotheksrechnung(Koerper k, double jd, int32 extra) const {
         Rechnung r;
         std::array<char, AS_MAXCH> fehler{};
         const int32 flags = SEFLG_SWIEPH | extra;
@@ -379,6 +406,8 @@ private:
     std::string ordner_;
     std::optional<double> deltat_;
     mutable std::array<Finsternis, 2> finsternis_{};
+    mutable std::array<Gemerkt, 12> gemerkt_{};
+    mutable std::size_t naechster_ = 0;
 };
 
 } // namespace
