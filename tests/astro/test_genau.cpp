@@ -50,10 +50,10 @@ protected:
 // longitude and 4" in latitude).
 TEST_F(Genau, SonneUndMondWieDieRechenbeispiele) {
     const Himmelsort s = e->Ort(Koerper::Sonne, 2448908.5);
-    EXPECT_NEAR(winkelabstand(s.laenge, grad(199, 54, 21.56)), 0, 0.3 * BOGENSEKUNDE);
-    EXPECT_NEAR(s.breite, 0.72 * BOGENSEKUNDE, 0.3 * BOGENSEKUNDE);
-    EXPECT_NEAR(winkelabstand(s.rektaszension, 15 * grad(13, 13, 30.749)), 0, 0.3 * BOGENSEKUNDE);
-    EXPECT_NEAR(s.deklination, -grad(7, 47, 1.74), 0.3 * BOGENSEKUNDE);
+    EXPECT_NEAR(winkelabstand(s.laenge, grad(199, 54, 21.56)), 0, 0.1 * BOGENSEKUNDE);
+    EXPECT_NEAR(s.breite, 0.72 * BOGENSEKUNDE, 0.1 * BOGENSEKUNDE);
+    EXPECT_NEAR(winkelabstand(s.rektaszension, 15 * grad(13, 13, 30.749)), 0, 0.1 * BOGENSEKUNDE);
+    EXPECT_NEAR(s.deklination, -grad(7, 47, 1.74), 0.1 * BOGENSEKUNDE);
     EXPECT_NEAR(s.abstand, 0.99760853, 2e-8);
 
     const Himmelsort m = e->Ort(Koerper::Mond, 2448724.5);
@@ -72,17 +72,20 @@ TEST_F(Genau, ScheinbareSternzeit) {
 }
 
 // The new moon of 1977 February 18 at 3h37m40s TD and the June solstice of
-// 1962 on June 21 at 21h24m42s TD, both from the full theories. The solstice
-// is reckoned there in the FK5 frame, whose equinox lies 0.09033" from the
-// dynamical one the files refer to: 2.2 s of the sun's motion, later. The
-// new moon, a difference of longitudes, does not depend on the frame. The
-// searches find the first event from the instant on, also when it lies
-// seconds ahead.
+// 1962 on June 21 at 21h24m42s TD, both from the full theories. The
+// literature refers the solstice to the equinox of date by the 1976
+// precession, whose rate the 2006 one (the library's) lowers by 0.30" a
+// century: 0.38 centuries before 2000 the equinoxes lie 0.11" apart, and the
+// sun, at 0.0397" a second, reaches 90 degrees 2.9 s sooner by the files.
+// (In 1992, 0.08 centuries before 2000, the worked sun above agrees to
+// 0.03".) The new moon, a difference of longitudes, does not depend on the
+// equinox. The searches find the first event from the instant on, also when
+// it lies seconds ahead.
 TEST_F(Genau, NeumondUndSonnenwendeWieDieRechenbeispiele) {
     const double neumond = 2443192.5 + (3 * 3600 + 37 * 60 + 40) * SEKUNDE;
-    const double wende = 2437836.5 + (21 * 3600 + 24 * 60 + 42 - 2.2) * SEKUNDE;
+    const double wende = 2437836.5 + (21 * 3600 + 24 * 60 + 42 - 2.9) * SEKUNDE;
     for (const double vorlauf : {20.0, 1.0, 0.01, 10 * SEKUNDE}) {
-        EXPECT_NEAR(e->naechste_Mondphase(neumond - vorlauf, 0), neumond, 2 * SEKUNDE) << vorlauf;
+        EXPECT_NEAR(e->naechste_Mondphase(neumond - vorlauf, 0), neumond, 1 * SEKUNDE) << vorlauf;
         EXPECT_NEAR(e->naechste_Jahreszeit(wende - vorlauf, 90), wende, 1 * SEKUNDE) << vorlauf;
     }
     // Just past the event: the next one.
