@@ -70,6 +70,10 @@ public:
 
     // As Mondphase, naechste_Mondphase and naechste_Jahreszeit (astro/Phasen.h).
     virtual double Mondphase(double jd, bool winkel) const = 0;
+    // The phase at jd, as Mondphase, for a caller that has the places Ort
+    // gave for jd already.
+    virtual double Mondphase_aus_Orten(double jd, const Himmelsort& sonne, const Himmelsort& mond,
+                                       bool winkel) const = 0;
     virtual double naechste_Mondphase(double jd, double w) const = 0;
     virtual double naechste_Jahreszeit(double jd, double w) const = 0;
     // The instant the countdown to the next eclipse of each kind ends.

@@ -175,7 +175,27 @@ public:
 
     double Mondphase(double jd, bool winkel) const override {
         return geschuetzt("Mondphase", [&] {
-            return Mondphase_aus_Laengen(Laenge(Koerper::Sonne, jd), Laenge(Koerper::Mond, jd), winkel);
+            Himmelsort sonne, mond;
+            sonne.laenge = Laenge(Koerper::Sonne, jd);
+            mond.laenge = Laenge(Koerper::Mond, jd);
+            return Mondphase_aus_Orten(jd, sonne, mond, winkel);
+        });
+    }
+
+    // The angle form from the apparent longitudes; the illuminated fraction
+    // from the library's phase angle, which takes the moon's latitude and
+    // distance into account, with the sign of the elongation.
+    double Mondphase_aus_Orten(double jd, const Himmelsort& sonne, const Himmelsort& mond, bool winkel) const override {
+        return geschuetzt("Mondphase", [&] {
+            const double elongation = Mondphase_aus_Laengen(sonne.laenge, mond.laenge, true);
+            if (winkel) return elongation;
+            std::array<double, 20> werte{};
+            std::array<char, AS_MAXCH> fehler{};
+            if (!rechnen(Koerper::Mond, jd, 0).gut ||
+                bibliothek([&] { return swe_pheno_ut(jd, SE_MOON, SEFLG_SWIEPH, werte.data(), fehler.data()); }) < 0 ||
+                !std::isfinite(werte[1]))
+                return Mondphase_aus_Laengen(sonne.laenge, mond.laenge, false);
+            return elongation > 0 ? werte[1] : elongation < 0 ? -werte[1] : 0.0;
         });
     }
 

@@ -60,6 +60,9 @@ public:
     }
 
     double Mondphase(double jd, bool winkel) const override { return kel::Mondphase(jd, winkel); }
+    double Mondphase_aus_Orten(double, const Himmelsort& sonne, const Himmelsort& mond, bool winkel) const override {
+        return Mondphase_aus_Laengen(sonne.laenge, mond.laenge, winkel);
+    }
     double naechste_Mondphase(double jd, double w) const override { return kel::naechste_Mondphase(jd, w); }
     double naechste_Jahreszeit(double jd, double w) const override { return kel::naechste_Jahreszeit(jd, w); }
     double naechste_Sonnenfinsternis(double jd) const override { return kel::naechste_Sonnenfinsternis(jd); }

@@ -64,6 +64,16 @@ TEST_F(Genau, SonneUndMondWieDieRechenbeispiele) {
     EXPECT_NEAR(m.abstand, 368409.7, 10);
 }
 
+// The moon's illuminated fraction on 1992 April 12.0 TD, the worked example:
+// 0.6786 at phase angle 69.0756 degrees, waxing; ten days on, waning. The
+// angle form is the elongation over 180 degrees.
+TEST_F(Genau, BeleuchteterTeilWieDasRechenbeispiel) {
+    EXPECT_NEAR(e->Mondphase(2448724.5, false), 0.6786, 0.0001);
+    EXPECT_LT(e->Mondphase(2448734.5, false), 0);
+    const double elongation = winkelabstand(e->Laenge(Koerper::Mond, 2448724.5), e->Laenge(Koerper::Sonne, 2448724.5));
+    EXPECT_NEAR(e->Mondphase(2448724.5, true), elongation / 180, 1e-12);
+}
+
 // Apparent sidereal time at Greenwich, 1987 April 10, 0h UT: 13h10m46.1351s.
 TEST_F(Genau, ScheinbareSternzeit) {
     EXPECT_NEAR(e->Ortssternzeit(2446895.5, 0) * 86400, 13 * 3600 + 10 * 60 + 46.1351, 0.01);
