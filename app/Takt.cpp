@@ -7,7 +7,6 @@
 
 #include "text/Winkel.h"
 #include "astro/Ephemeride.h"
-#include "astro/Phasen.h"
 #include "calendar/Kalender.h"
 #include "calendar/Ostern.h"
 #include "text/Windows1252.h"
@@ -238,7 +237,7 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
 
     const bool flaeche = z.Mondphasendarstellung == ansicht::FLAECHE;
     f.Frame48 = flaeche ? u.beschriftungen.Label29 : u.beschriftungen.Label30;
-    f.Phase = Format_Zahl(Mondphase_aus_Laengen(sonne.laenge, mond.laenge, z.Mondphasendarstellung == ansicht::WINKEL),
+    f.Phase = Format_Zahl(e.Mondphase_aus_Orten(jd, sonne, mond, z.Mondphasendarstellung == ansicht::WINKEL),
                           "0.000000", g);
 
     z.Taktzaehler = (z.Taktzaehler + 1) % 5;

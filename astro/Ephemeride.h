@@ -15,11 +15,11 @@ enum class Koerper { Sonne, Mond };
 
 // One body at one instant, geocentric. Angles in degrees.
 struct Himmelsort {
-    double laenge = 0;          // ecliptic longitude, (-180, 180]
-    double breite = 0;          // ecliptic latitude
-    double rektaszension = 0;   // [-180, 180]
-    double deklination = 0;     // [-90, 90]
-    double abstand = 0;         // sun: astronomical units; moon: kilometres
+    double laenge = 0;        // ecliptic longitude, (-180, 180]
+    double breite = 0;        // ecliptic latitude
+    double rektaszension = 0; // [-180, 180]
+    double deklination = 0;   // [-90, 90]
+    double abstand = 0;       // sun: astronomical units; moon: kilometres
 };
 
 // Azimuth from the south, positive toward the west, [-180, 180]; height
@@ -70,6 +70,10 @@ public:
 
     // As Mondphase, naechste_Mondphase and naechste_Jahreszeit (astro/Phasen.h).
     virtual double Mondphase(double jd, bool winkel) const = 0;
+    // The phase at jd, as Mondphase, for a caller that has the places Ort
+    // gave for jd already.
+    virtual double Mondphase_aus_Orten(double jd, const Himmelsort& sonne, const Himmelsort& mond,
+                                       bool winkel) const = 0;
     virtual double naechste_Mondphase(double jd, double w) const = 0;
     virtual double naechste_Jahreszeit(double jd, double w) const = 0;
     // The instant the countdown to the next eclipse of each kind ends.
@@ -79,8 +83,8 @@ public:
     // Rise, upper culmination or set on the local day that starts at `jd0`
     // (as Auf_Untergang_Ereignis, astro/AufUntergang.h, with the height that
     // counts as rising chosen by the implementation).
-    virtual Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite,
-                                            double jd0, double zone) const = 0;
+    virtual Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
+                                            double zone) const = 0;
 };
 
 // The classical series of this module: positions geometric, referred to the

@@ -42,8 +42,7 @@ public:
         return k == Koerper::Sonne ? Sonnenlaenge(jd) : Mondlaenge(jd);
     }
 
-    Horizontort Horizont(Koerper, double jd, const Himmelsort& o, double ortslaenge,
-                         double ortsbreite) const override {
+    Horizontort Horizont(Koerper, double jd, const Himmelsort& o, double ortslaenge, double ortsbreite) const override {
         Horizontort h;
         h.hoehe = Hoehe(jd, ortslaenge, ortsbreite, o.deklination, o.rektaszension);
         h.azimut = Azimut(jd, ortslaenge, ortsbreite, h.hoehe, o.deklination, o.rektaszension);
@@ -61,6 +60,9 @@ public:
     }
 
     double Mondphase(double jd, bool winkel) const override { return kel::Mondphase(jd, winkel); }
+    double Mondphase_aus_Orten(double, const Himmelsort& sonne, const Himmelsort& mond, bool winkel) const override {
+        return Mondphase_aus_Laengen(sonne.laenge, mond.laenge, winkel);
+    }
     double naechste_Mondphase(double jd, double w) const override { return kel::naechste_Mondphase(jd, w); }
     double naechste_Jahreszeit(double jd, double w) const override { return kel::naechste_Jahreszeit(jd, w); }
     double naechste_Sonnenfinsternis(double jd) const override { return kel::naechste_Sonnenfinsternis(jd); }

@@ -2,6 +2,7 @@
 
 #include "app/Start.h"
 #include "app/Takt.h"
+#include "astro/GenaueEphemeride.h"
 #include "files/Meldungen.h"
 
 namespace {
@@ -48,5 +49,44 @@ void BM_selten(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_selten)->Unit(benchmark::kMicrosecond);
+
+// The same with the precise ephemeris in the state (where it is built).
+void BM_Takt_genau(benchmark::State& s) {
+    const auto genau = kel::Genaue_Ephemeride_oeffnen();
+    if (!genau) {
+        s.SkipWithError("built without the Swiss Ephemeris");
+        return;
+    }
+    Uhr u;
+    u.z.ephemeride = genau.get();
+    double jd = 2461387.3 + 7.0 / 86400;
+    for (auto _ : s) {
+        u.z.Taktzaehler = 0;
+        u.z.Neuberechnung = false;
+        kel::Taktumgebung t{u.zeilen, u.b, u.f};
+        kel::Timer1_Timer(u.z, jd, t);
+        jd += 0.2 / 86400;
+        if (t.selten_gelaufen) s.SkipWithError("rare update ran");
+    }
+}
+BENCHMARK(BM_Takt_genau)->Unit(benchmark::kMicrosecond);
+
+void BM_selten_genau(benchmark::State& s) {
+    const auto genau = kel::Genaue_Ephemeride_oeffnen();
+    if (!genau) {
+        s.SkipWithError("built without the Swiss Ephemeris");
+        return;
+    }
+    Uhr u;
+    u.z.ephemeride = genau.get();
+    double jd = 2461387.3;
+    for (auto _ : s) {
+        u.z.JD_Anzeige = jd;
+        kel::Taktumgebung t{u.zeilen, u.b, u.f};
+        kel::selten(u.z, t);
+        jd += 1.0 / 86400;
+    }
+}
+BENCHMARK(BM_selten_genau)->Unit(benchmark::kMillisecond);
 
 } // namespace

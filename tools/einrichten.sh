@@ -15,7 +15,8 @@ uhr_pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev font
             libxcb1-dev pkg-config
 )
 # The tests: GoogleTest, Google Benchmark, the zone generator's database
-# and python, a virtual display, the German locale's definition.
+# and python, a virtual display, the German locale's definition, the Swiss
+# Ephemeris with its files.
 test_pakete=(libgtest-dev googletest libbenchmark-dev tzdata python3 xvfb xauth locales
              # The sanitizer build and the fuzzers of .ci/run (tools/sanitizer.sh, tools/fuzz.sh).
              ccache clang libclang-rt-14-dev
@@ -23,7 +24,10 @@ test_pakete=(libgtest-dev googletest libbenchmark-dev tzdata python3 xvfb xauth 
              # by a calendar library and a calendar program (tests/ereignisse_pruefen.py).
              python3-ephem python3-icalendar calcurse
              # The installed program's checks (tests/installation.sh, tools/paket.sh).
-             desktop-file-utils appstream man-db lintian)
+             desktop-file-utils appstream man-db lintian
+             # The precise ephemeris, its files 1800-2399 and the independent
+             # reference its tests are written from (tools/genau_referenz.py).
+             libswe-dev swe-basic-data python3-ephem)
 
 case "$modus" in
   uhr) pakete=("${uhr_pakete[@]}") ;;

@@ -4,9 +4,11 @@
 
 #include "app/Start.h"
 #include "app/Takt.h"
+#include "astro/GenaueEphemeride.h"
 #include "calendar/Kalender.h"
 #include "files/Meldungen.h"
 #include "tests/support/Tempordner.h"
+#include "tests/support/Uhrzeit.h"
 #include "tests/support/Zonen.h"
 
 namespace kel {
@@ -231,6 +233,39 @@ TEST(Takt, JahreszeitenPhasenOsternMonddatum) {
     EXPECT_EQ(u.takt(2524579.5).Monddatum, "");
     u.z.Neuberechnung = true;
     EXPECT_EQ(u.takt(2524579.5 - 0.5).Monddatum, "29. Kislivu (9.) 2199");
+}
+
+// The tick asks the ephemeris in the state: with the precise one the
+// lunation of January 2000 shows as the published phases (UT, to the
+// minute): first quarter 14 January 13:34, full moon 21 January 04:40, last
+// quarter 28 January 07:57, new moon 5 February 13:03. The series are up to
+// some minutes off; the default comes back when the state points at it again.
+TEST(Takt, GenaueEphemerideGibtDieFelder) {
+    if (!Genaue_Ephemeride_gebaut()) GTEST_SKIP() << "built without the Swiss Ephemeris";
+    const auto genau = Genaue_Ephemeride_oeffnen();
+    Uhr u;
+    const double jd = jd_greg(2000, 1, 10, 12);
+    u.z.Neuberechnung = true;
+    const Feldtexte reihen = u.takt(jd);
+    u.z.ephemeride = genau.get();
+    u.z.Neuberechnung = true;
+    const Feldtexte f = u.takt(jd);
+    const std::pair<std::string Feldtexte::*, std::pair<const char*, int>> phasen[] = {
+        {&Feldtexte::erstes_Viertel, {"Fr 14. Jan 00", 13 * 3600 + 34 * 60}},
+        {&Feldtexte::Vollmond, {"Fr 21. Jan 00", 4 * 3600 + 40 * 60}},
+        {&Feldtexte::letztes_Viertel, {"Fr 28. Jan 00", 7 * 3600 + 57 * 60}},
+        {&Feldtexte::Neumond, {"Sa 5. Feb 00", 13 * 3600 + 3 * 60}}};
+    for (const auto& [feld, erwartet] : phasen) {
+        const std::string& t = f.*feld;
+        ASSERT_GT(t.size(), 9u) << t;
+        EXPECT_EQ(t.substr(0, t.size() - 9), erwartet.first) << t;
+        EXPECT_NEAR(testhilfe::Uhrzeit_Sekunden(t.substr(t.size() - 8)), erwartet.second, 31) << t;
+        EXPECT_NE(t, reihen.*feld);
+    }
+    EXPECT_NE(f.EklMondLaenge, reihen.EklMondLaenge);
+    u.z.ephemeride = &Reihenephemeride();
+    u.z.Neuberechnung = true;
+    EXPECT_EQ(u.takt(jd).Vollmond, reihen.Vollmond);
 }
 
 TEST(Takt, ZaehlerUndNeuberechnung) {

@@ -1,0 +1,441 @@
+#include "astro/GenaueEphemeride.h"
+
+#include <swephexp.h>
+
+#include <array>
+#include <cfenv>
+#include <cmath>
+#include <numbers>
+
+#include "astro/Phasen.h"
+#include "astro/Rechenfehler.h"
+#include "text/Muster.h"
+
+namespace kel {
+
+namespace {
+
+constexpr double KM_JE_AE = 149597870.700;
+// Rise and set: the upper limb 34' below the horizon, the standard
+// refraction there.
+constexpr double HORIZONT = -34.0 / 60;
+constexpr double SEKUNDEN_JE_TAG = 86400;
+constexpr double MONDRADIUS_KM = 1737.4;
+// The searches stop once a step is below this (about 1 ms); the instants are
+// shown to the second.
+constexpr double SUCHGENAUIGKEIT = 1e-8;
+// Searches start this far (days) before the instant, so that no event is
+// skipped: the series' phases and seasons lie within some twenty minutes of
+// the true ones today, and within hours where they lack Delta T (most of a
+// day by 3000 BC, where the library's analytical theory ends).
+constexpr double SUCHVORLAUF = 2;
+
+int32 nummer(Koerper k) { return k == Koerper::Sonne ? SE_SUN : SE_MOON; }
+
+// An angle in degrees brought into (-180, 180].
+double halbkreis(double w) {
+    w = std::fmod(w, 360);
+    if (w > 180) w -= 360;
+    if (w <= -180) w += 360;
+    return w;
+}
+
+// A library call, with the floating-point flags it leaves behind dropped: the
+// fault guard is for this module's arithmetic, and the library's results are
+// checked for finite values instead.
+template <class F>
+auto bibliothek(F f) {
+    std::fexcept_t vorher{};
+    std::fegetexceptflag(&vorher, RECHENFEHLER_FLAGS);
+    auto ergebnis = f();
+    std::fesetexceptflag(&vorher, RECHENFEHLER_FLAGS);
+    return ergebnis;
+}
+
+// The library's settings belong to the process. The ephemeris whose settings
+// are in force; another one sets its own before it computes.
+const void* aktiv = nullptr;
+
+class Genau final : public Genaue_Ephemeride {
+public:
+    explicit Genau(std::string ordner) : ordner_(std::move(ordner)) {}
+    ~Genau() override {
+        if (aktiv == this) {
+            swe_close();
+            aktiv = nullptr;
+        }
+    }
+
+    void DeltaT_setzen(std::optional<double> sekunden) override {
+        deltat_ = sekunden;
+        aktiv = nullptr;
+        finsternis_ = {};
+        gemerkt_ = {};
+    }
+
+    Ephemeridenquelle Quelle(double jd) const override {
+        return geschuetzt("Quelle", [&] {
+            // The worse of the two bodies' sources is the one to name.
+            const Rechnung s = rechnen(Koerper::Sonne, jd, 0);
+            const Rechnung m = rechnen(Koerper::Mond, jd, 0);
+            if (!s.gut || !m.gut) return Ephemeridenquelle{Ephemeridenquelle::Art::Reihen, "Reihen"};
+            if (!s.datei || !m.datei) return Ephemeridenquelle{Ephemeridenquelle::Art::Analytisch, "Moshier"};
+            // The file data describe the library's last call.
+            double anfang = 0, ende = 0;
+            int de_s = 0, de_m = 0;
+            bibliotheksrechnung(Koerper::Sonne, jd, 0);
+            const std::string datei_s = name(swe_get_current_file_data(0, &anfang, &ende, &de_s));
+            bibliotheksrechnung(Koerper::Mond, jd, 0);
+            const std::string datei_m = name(swe_get_current_file_data(1, &anfang, &ende, &de_m));
+            std::string text = datei_s + ", " + datei_m;
+            if (de_s == de_m && de_s > 0) text += " (DE" + std::to_string(de_s) + ")";
+            return Ephemeridenquelle{Ephemeridenquelle::Art::Datei, text};
+        });
+    }
+
+    double DeltaT(double jd) const override {
+        return geschuetzt("DeltaT", [&] {
+            // Where the series answer, positions take UT as it is.
+            if (!rechnen(Koerper::Sonne, jd, 0).gut) return reihen().DeltaT(jd);
+            std::array<char, AS_MAXCH> fehler{};
+            return bibliothek([&] { return swe_deltat_ex(jd, SEFLG_SWIEPH, fehler.data()); }) * SEKUNDEN_JE_TAG;
+        });
+    }
+
+    double Ortssternzeit(double jd, double ortslaenge) const override {
+        return geschuetzt("Ortssternzeit", [&] {
+            if (!rechnen(Koerper::Sonne, jd, 0).gut) return reihen().Ortssternzeit(jd, ortslaenge);
+            const double x = bibliothek([&] { return swe_sidtime(jd); }) / 24 - ortslaenge / 360;
+            return x - std::floor(x);
+        });
+    }
+
+    Himmelsort Ort(Koerper k, double jd) const override {
+        return geschuetzt("Ort", [&] {
+            const Rechnung e = rechnen(k, jd, 0);
+            const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL);
+            const Rechnung r = rechnen(k, jd, SEFLG_TRUEPOS | SEFLG_SPEED);
+            if (!e.gut || !q.gut || !r.gut) return reihen().Ort(k, jd);
+            Himmelsort o;
+            o.laenge = halbkreis(e.x[0]);
+            o.breite = e.x[1];
+            o.rektaszension = halbkreis(q.x[0]);
+            o.deklination = q.x[1];
+            o.abstand = k == Koerper::Sonne ? r.x[2] : r.x[2] * KM_JE_AE;
+            return o;
+        });
+    }
+
+    double Laenge(Koerper k, double jd) const override {
+        return geschuetzt("Laenge", [&] {
+            const Rechnung e = rechnen(k, jd, 0);
+            return e.gut ? halbkreis(e.x[0]) : reihen().Laenge(k, jd);
+        });
+    }
+
+    Horizontort Horizont(Koerper k, double jd, const Himmelsort& o, double ortslaenge,
+                         double ortsbreite) const override {
+        return geschuetzt("Horizont", [&] {
+            std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
+            // The place as seen from the observer: the moon's parallax reaches a
+            // degree, the sun's nine arcseconds.
+            bereit();
+            swe_set_topo(ort[0], ort[1], ort[2]);
+            const Rechnung t = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
+            if (!t.gut) return reihen().Horizont(k, jd, o, ortslaenge, ortsbreite);
+            std::array<double, 3> aequator{t.x[0], t.x[1], t.x[2]};
+            std::array<double, 3> horizont{};
+            bibliothek([&] {
+                swe_azalt(jd, SE_EQU2HOR, ort.data(), 0, 10, aequator.data(), horizont.data());
+                return 0;
+            });
+            // The true height, without refraction, as the series give it.
+            return Horizontort{halbkreis(horizont[0]), horizont[1]};
+        });
+    }
+
+    double Radialgeschwindigkeit(Koerper k, double jd, const Himmelsort& o) const override {
+        return geschuetzt("Radialgeschwindigkeit", [&] {
+            const Rechnung r = rechnen(k, jd, SEFLG_TRUEPOS | SEFLG_SPEED);
+            if (!r.gut) return reihen().Radialgeschwindigkeit(k, jd, o);
+            return r.x[5] * KM_JE_AE * 1000 / SEKUNDEN_JE_TAG;
+        });
+    }
+
+    double Zeitgleichung(double jd, const Himmelsort& sonne) const override {
+        return geschuetzt("Zeitgleichung", [&] {
+            std::array<char, AS_MAXCH> fehler{};
+            double e = 0;
+            if (!rechnen(Koerper::Sonne, jd, 0).gut ||
+                bibliothek([&] { return swe_time_equ(jd, &e, fehler.data()); }) < 0)
+                return reihen().Zeitgleichung(jd, sonne);
+            return e;
+        });
+    }
+
+    double Mondphase(double jd, bool winkel) const override {
+        return geschuetzt("Mondphase", [&] {
+            Himmelsort sonne, mond;
+            sonne.laenge = Laenge(Koerper::Sonne, jd);
+            mond.laenge = Laenge(Koerper::Mond, jd);
+            return Mondphase_aus_Orten(jd, sonne, mond, winkel);
+        });
+    }
+
+    // The angle form from the apparent longitudes; the illuminated fraction
+    // from the library's phase angle, which takes the moon's latitude and
+    // distance into account, with the sign of the elongation.
+    double Mondphase_aus_Orten(double jd, const Himmelsort& sonne, const Himmelsort& mond, bool winkel) const override {
+        return geschuetzt("Mondphase", [&] {
+            const double elongation = Mondphase_aus_Laengen(sonne.laenge, mond.laenge, true);
+            if (winkel) return elongation;
+            std::array<double, 20> werte{};
+            std::array<char, AS_MAXCH> fehler{};
+            if (!rechnen(Koerper::Mond, jd, 0).gut ||
+                bibliothek([&] { return swe_pheno_ut(jd, SE_MOON, SEFLG_SWIEPH, werte.data(), fehler.data()); }) < 0 ||
+                !std::isfinite(werte[1]))
+                return Mondphase_aus_Laengen(sonne.laenge, mond.laenge, false);
+            return elongation > 0 ? werte[1] : elongation < 0 ? -werte[1] : 0.0;
+        });
+    }
+
+    double naechste_Mondphase(double jd, double w) const override {
+        return geschuetzt("naechste_Mondphase", [&] {
+            return suchen(jd, w, true, [](double j, double w_) { return kel::naechste_Mondphase(j, w_); });
+        });
+    }
+
+    double naechste_Jahreszeit(double jd, double w) const override {
+        return geschuetzt("naechste_Jahreszeit", [&] {
+            return suchen(jd, w, false, [](double j, double w_) { return kel::naechste_Jahreszeit(j, w_); });
+        });
+    }
+
+    double naechste_Sonnenfinsternis(double jd) const override {
+        return geschuetzt("naechste_Sonnenfinsternis", [&] {
+            return finsternis(
+                finsternis_[0], jd,
+                [](double j, double* t, char* f) { return swe_sol_eclipse_when_glob(j, SEFLG_SWIEPH, 0, t, 0, f); },
+                [&] { return reihen().naechste_Sonnenfinsternis(jd); });
+        });
+    }
+
+    double naechste_Mondfinsternis(double jd) const override {
+        return geschuetzt("naechste_Mondfinsternis", [&] {
+            return finsternis(
+                finsternis_[1], jd,
+                [](double j, double* t, char* f) { return swe_lun_eclipse_when(j, SEFLG_SWIEPH, 0, t, 0, f); },
+                [&] { return reihen().naechste_Mondfinsternis(jd); });
+        });
+    }
+
+    // Rise and set by the almanac's definition: the upper limb at the
+    // horizon with standard refraction, the moon seen from the place;
+    // culmination at the transit over the meridian.
+    Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
+                                    double zone) const override {
+        const double anfang = jd0 - zone;
+        const auto ergebnis = geschuetzt("Tagesereignis_von", [&]() -> std::optional<double> {
+            if (!rechnen(k, anfang, 0).gut || !rechnen(k, anfang + 1, 0).gut) return std::nullopt;
+            std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
+            const int32 art = v == Tagesvorgang::Aufgang     ? SE_CALC_RISE
+                              : v == Tagesvorgang::Untergang ? SE_CALC_SET
+                                                             : SE_CALC_MTRANSIT;
+            double t = 0;
+            std::array<char, AS_MAXCH> fehler{};
+            // The upper limb's true height -34': the almanac's refraction at
+            // the horizon, not one reckoned for a chosen atmosphere.
+            const int32 antwort = bibliothek([&] {
+                return swe_rise_trans_true_hor(anfang, nummer(k), nullptr, SEFLG_SWIEPH, art | SE_BIT_NO_REFRACTION,
+                                               ort.data(), 0, 0, HORIZONT, &t, fehler.data());
+            });
+            if (antwort == -2) return -1.0; // neither rises nor sets: a word, below
+            if (antwort < 0 || !std::isfinite(t)) return std::nullopt;
+            return t;
+        });
+        if (!ergebnis) return reihen().Tagesereignis_von(v, k, ortslaenge, ortsbreite, jd0, zone);
+        if (*ergebnis < 0) {
+            // Above or below the horizon all day, judged at local noon: the
+            // words the series give for the same case.
+            const bool oben = geschuetzt("Tagesereignis_von",
+                                         [&] { return ueber_dem_horizont(k, anfang + 0.5, ortslaenge, ortsbreite); });
+            if (v == Tagesvorgang::Aufgang) return {oben ? "immer" : "nie", {}};
+            if (v == Tagesvorgang::Untergang) return {oben ? "nie" : "immer", {}};
+            return {"immer", {}};
+        }
+        if (*ergebnis >= anfang + 1) return {"nicht", {}};
+        long long sekunde = std::llround((*ergebnis - anfang) * SEKUNDEN_JE_TAG);
+        if (sekunde >= 86400) sekunde = 86399;
+        static const Gebietsschema schema = Gebietsschema::deutsch();
+        return {Format_Datum(static_cast<double>(sekunde) / SEKUNDEN_JE_TAG, "hh:mm:ss", schema), sekunde};
+    }
+
+private:
+    struct Rechnung {
+        bool gut = false;   // the library gave a value
+        bool datei = false; // from an ephemeris file, not the analytical theory
+        std::array<double, 6> x{};
+    };
+
+    struct Gemerkt {
+        bool belegt = false;
+        Koerper k = Koerper::Sonne;
+        double jd = 0;
+        int32 extra = 0;
+        Rechnung r;
+    };
+
+    // The last eclipse found and the instant its search started: a search
+    // from any instant between the two finds the same eclipse.
+    struct Finsternis {
+        double von = 0, bis = -1;
+    };
+
+    static const Ephemeride& reihen() { return Reihenephemeride(); }
+
+    // Whether the body's upper limb stands above the rising height at
+    // instant jd.
+    bool ueber_dem_horizont(Koerper k, double jd, double ortslaenge, double ortsbreite) const {
+        std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
+        bereit();
+        swe_set_topo(ort[0], ort[1], ort[2]);
+        const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
+        std::array<double, 3> aequator{q.x[0], q.x[1], q.x[2]};
+        std::array<double, 3> horizont{};
+        bibliothek([&] {
+            swe_azalt(jd, SE_EQU2HOR, ort.data(), 0, 10, aequator.data(), horizont.data());
+            return 0;
+        });
+        // Semidiameter: the sun's 16', the moon's from its distance.
+        const double halbmesser =
+            k == Koerper::Sonne ? 16.0 / 60 : std::asin(MONDRADIUS_KM / (q.x[2] * KM_JE_AE)) * 180 / std::numbers::pi;
+        return horizont[1] + halbmesser > HORIZONT;
+    }
+
+    static std::string name(const char* pfad) {
+        if (!pfad) return {};
+        const std::string p = pfad;
+        const auto schraeg = p.rfind('/');
+        return schraeg == std::string::npos ? p : p.substr(schraeg + 1);
+    }
+
+    // Puts this ephemeris' folder and Delta T into the library.
+    void bereit() const {
+        if (aktiv == this) return;
+        swe_set_ephe_path(ordner_.empty() ? nullptr : ordner_.c_str());
+        swe_set_delta_t_userdef(deltat_ ? *deltat_ / SEKUNDEN_JE_TAG : SE_DELTAT_AUTOMATIC);
+        aktiv = this;
+    }
+
+    // One call for body k at instant jd (UT) with the file-based ephemeris
+    // and the extra flags; says whether a value came and from where. A tick
+    // asks for the same instant several times (the source check before each
+    // value, the distance and its rate): the last answers are kept. Places
+    // seen from the observer depend on the place as well and are not kept.
+    Rechnung rechnen(Koerper k, double jd, int32 extra) const {
+        bereit();
+        const bool merken = (extra & SEFLG_TOPOCTR) == 0;
+        if (merken) {
+            for (const Gemerkt& g : gemerkt_)
+                if (g.belegt && g.jd == jd && g.k == k && g.extra == extra) return g.r;
+        }
+        const Rechnung r = bibliotheksrechnung(k, jd, extra);
+        if (merken) {
+            gemerkt_[naechster_] = {true, k, jd, extra, r};
+            naechster_ = (naechster_ + 1) % gemerkt_.size();
+        }
+        return r;
+    }
+
+    Rechnung bibliotheksrechnung(Koerper k, double jd, int32 extra) const {
+        Rechnung r;
+        std::array<char, AS_MAXCH> fehler{};
+        const int32 flags = SEFLG_SWIEPH | extra;
+        const int32 antwort = bibliothek([&] { return swe_calc_ut(jd, nummer(k), flags, r.x.data(), fehler.data()); });
+        r.gut = antwort >= 0 && std::isfinite(r.x[0]) && std::isfinite(r.x[1]) && std::isfinite(r.x[2]) &&
+                std::isfinite(r.x[3]) && std::isfinite(r.x[5]);
+        r.datei = r.gut && (antwort & SEFLG_SWIEPH) != 0;
+        return r;
+    }
+
+    // The value whose root the phase and season searches find, degrees in
+    // [-180, 180), and its rate in degrees per day.
+    std::optional<std::pair<double, double>> abweichung(double jd, double w, bool phase) const {
+        const Rechnung s = rechnen(Koerper::Sonne, jd, SEFLG_SPEED);
+        if (!s.gut) return std::nullopt;
+        double wert = s.x[0], rate = s.x[3];
+        if (phase) {
+            const Rechnung m = rechnen(Koerper::Mond, jd, SEFLG_SPEED);
+            if (!m.gut) return std::nullopt;
+            wert -= m.x[0];
+            rate -= m.x[3];
+        }
+        const double d = (wert - w) / 360;
+        return std::pair{360 * (d - std::floor(d + 0.5)), rate};
+    }
+
+    // The instant near `start` at which the apparent longitudes reach `w`,
+    // by Newton's method; empty where the library gives no values.
+    std::optional<double> verfeinern(double start, double w, bool phase) const {
+        double t = start;
+        for (int i = 0; i < 20; ++i) {
+            const auto a = abweichung(t, w, phase);
+            if (!a || a->second == 0) return std::nullopt;
+            const double schritt = a->first / a->second;
+            t -= schritt;
+            if (std::fabs(schritt) < SUCHGENAUIGKEIT) return t;
+        }
+        return std::nullopt;
+    }
+
+    // The first event from jd + 0.000005 on, as the series' searches count:
+    // the series find it to within minutes, the refinement makes it exact.
+    template <class Reihe>
+    double suchen(double jd, double w, bool phase, Reihe reihe) const {
+        const double ab = jd + 0.000005;
+        double naeherung = reihe(jd - SUCHVORLAUF, w);
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            const auto t = verfeinern(naeherung, w, phase);
+            if (!t) return reihe(jd, w);
+            if (*t >= ab) return *t;
+            naeherung = reihe(*t + SUCHVORLAUF, w);
+        }
+        return reihe(jd, w);
+    }
+
+    template <class Suche, class Ersatz>
+    double finsternis(Finsternis& f, double jd, Suche suche, Ersatz ersatz) const {
+        if (jd >= f.von && jd < f.bis) return f.bis;
+        bereit();
+        std::array<double, 10> t{};
+        std::array<char, AS_MAXCH> fehler{};
+        double ab = jd;
+        // An eclipse in progress whose greatest phase has passed is not the next one.
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            if (bibliothek([&] { return suche(ab, t.data(), fehler.data()); }) < 0 || !std::isfinite(t[0]))
+                return ersatz();
+            if (t[0] > jd) {
+                f = {jd, t[0]};
+                return t[0];
+            }
+            ab = t[0] + 1;
+        }
+        return ersatz();
+    }
+
+    std::string ordner_;
+    std::optional<double> deltat_;
+    mutable std::array<Finsternis, 2> finsternis_{};
+    mutable std::array<Gemerkt, 12> gemerkt_{};
+    mutable std::size_t naechster_ = 0;
+};
+
+} // namespace
+
+bool Genaue_Ephemeride_gebaut() { return true; }
+
+std::unique_ptr<Genaue_Ephemeride> Genaue_Ephemeride_oeffnen(const std::string& ordner) {
+    return std::make_unique<Genau>(ordner);
+}
+
+} // namespace kel
