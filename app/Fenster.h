@@ -67,7 +67,8 @@ public:
     virtual void Schatten(double phase) = 0;
 };
 
-// Modal info window and the help viewer (topics 1 main window, 2 places, 3 time memory).
+// Modal info window and the help viewer (topics 1 main window, 2 places, 3 time memory,
+// 4 the pictures, 5 the export of events).
 class Infofenster {
 public:
     virtual ~Infofenster() = default;
@@ -80,6 +81,13 @@ public:
     virtual void zeigen(int thema) = 0;
 };
 
+// The dialog that writes the events of a range of days to a file.
+class Exportfenster {
+public:
+    virtual ~Exportfenster() = default;
+    virtual void modal_zeigen() = 0;
+};
+
 // The windows of one run; set once by the composition root, null until then.
 struct Fenster {
     Hauptfenster* haupt = nullptr;
@@ -89,6 +97,7 @@ struct Fenster {
     Mondbildfenster* mondbild = nullptr;
     Infofenster* info = nullptr;
     Hilfefenster* hilfe = nullptr;
+    Exportfenster* ereignisexport = nullptr;
 };
 
 } // namespace kel

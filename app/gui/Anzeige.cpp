@@ -226,6 +226,13 @@ void Anzeige::menue_aufbauen() {
     QMenu* datei = menue(leiste, "Datei", "&Datei");
     leiste->addMenu(datei);
     connect(punkt(datei, "speichern", "nur &speichern"), &QAction::triggered, this, [this] { speichern_Click(); });
+    connect(punkt(datei, "exportieren", "&Ereignisse exportieren …", QKeySequence("Ctrl+E")), &QAction::triggered, this,
+            [this] {
+                if (!a_.fenster.ereignisexport) return;
+                Vordergrund_loesen();
+                a_.fenster.ereignisexport->modal_zeigen();
+                Vordergrund_einstellen();
+            });
     connect(punkt(datei, "beenden", "nur &beenden"), &QAction::triggered, this, [this] { close(); });
     connect(punkt(datei, "beenden_und_speichern", "beenden &und speichern"), &QAction::triggered, this,
             &Anzeige::beenden_und_speichern_Click);

@@ -110,7 +110,11 @@ QString Hilfeansicht::Themendatei(int thema) {
     }
 }
 
-QString Hilfeansicht::Themenanker(int thema) { return thema == 4 ? QStringLiteral("bilder") : QString(); }
+QString Hilfeansicht::Themenanker(int thema) {
+    if (thema == 4) return QStringLiteral("bilder");
+    if (thema == 5) return QStringLiteral("export");
+    return {};
+}
 
 QString Hilfeansicht::finden(const QString& datei) const {
     for (const auto& ordner : ordner_) {

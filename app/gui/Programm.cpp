@@ -3,6 +3,7 @@
 #include "app/Programmordner.h"
 #include "app/Start.h"
 #include "app/gui/Anzeige.h"
+#include "app/gui/Ereignisexport.h"
 #include "app/gui/Beschriftungen.h"
 #include "app/gui/Hilfeansicht.h"
 #include "app/gui/Hilfetaste.h"
@@ -47,6 +48,7 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
     zeitspeicher_ = std::make_unique<Zeitspeicher>(anwendung, anzeige_.get(), uhr);
     mondbild_ = std::make_unique<Mondbild>(anwendung);
     sonnenbild_ = std::make_unique<Sonnenbild>(anwendung);
+    ereignisexport_ = std::make_unique<Ereignisexport>(anwendung, uhr, *meldungen_, anzeige_.get());
 
     Fenster& f = anwendung.fenster;
     f.haupt = anzeige_.get();
@@ -56,6 +58,7 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
     f.zeitspeicher = zeitspeicher_.get();
     f.mondbild = mondbild_.get();
     f.sonnenbild = sonnenbild_.get();
+    f.ereignisexport = ereignisexport_.get();
 
     // F1: the topic of the window it was pressed in; the help window itself
     // leaves the key to its text.
@@ -63,6 +66,7 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
         if (w == orte_.get()) return 2;
         if (w == zeitspeicher_.get()) return 3;
         if (w == mondbild_.get() || w == sonnenbild_.get()) return 4;
+        if (w == ereignisexport_.get()) return 5;
         return w == hilfe_.get() ? 0 : 1;
     });
     qApp->installEventFilter(hilfetaste_.get());
@@ -83,8 +87,8 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
 Programm::~Programm() = default;
 
 QList<QWidget*> Programm::fenster() const {
-    return {anzeige_.get(), orte_.get(), zeitspeicher_.get(), info_.get(),
-            hilfe_.get(),   mondbild_.get(), sonnenbild_.get()};
+    return {anzeige_.get(), orte_.get(),      zeitspeicher_.get(), info_.get(),
+            hilfe_.get(),   mondbild_.get(), sonnenbild_.get(),   ereignisexport_.get()};
 }
 
 void Programm::starten() { anzeige_->Form_Load(); }

@@ -15,6 +15,7 @@ class QWidget;
 namespace kel {
 
 class Anzeige;
+class Ereignisexport;
 class Hilfeansicht;
 class Hilfetaste;
 class Infodialog;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<Zeitspeicher> zeitspeicher_;
     std::unique_ptr<Mondbild> mondbild_;
     std::unique_ptr<Sonnenbild> sonnenbild_;
+    std::unique_ptr<Ereignisexport> ereignisexport_;
     std::unique_ptr<Hilfetaste> hilfetaste_;
 };
 

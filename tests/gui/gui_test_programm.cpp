@@ -521,7 +521,8 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
     const struct {
         QWidget* fenster;
         int thema;
-    } faelle[] = {{fenster[0], 1}, {fenster[1], 2}, {fenster[2], 3}, {fenster[5], 4}, {fenster[6], 4}, {fenster[0], 1}};
+    } faelle[] = {{fenster[0], 1}, {fenster[1], 2}, {fenster[2], 3}, {fenster[5], 4},
+                  {fenster[6], 4}, {fenster[7], 5}, {fenster[0], 1}};
     for (const auto& f : faelle) {
         f.fenster->show();
         // A control inside the window, as the focus usually is.
@@ -531,8 +532,8 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
         EXPECT_TRUE(hilfe->isVisible()) << f.thema;
         EXPECT_EQ(QFileInfo(hilfe->Text()->source().toLocalFile()).fileName(), Hilfeansicht::Themendatei(f.thema))
             << f.thema;
-        // The pictures' topic is their section of the main window's page.
-        EXPECT_EQ(hilfe->Text()->source().fragment(), f.thema == 4 ? "bilder" : "") << f.thema;
+        // The pictures' and the export's topics are sections of the main window's page.
+        EXPECT_EQ(hilfe->Text()->source().fragment(), Hilfeansicht::Themenanker(f.thema)) << f.thema;
         f.fenster->hide();
     }
     EXPECT_EQ(meldungen_.liste.size(), meldungen); // no page was missing
