@@ -1,10 +1,12 @@
 # The installed layout, under the prefix (the README lists it too):
 #   bin/kelvara, bin/kelvara-almanach                 the programs
 #   share/kelvara/                                    Kelvara.dat, help and caption files
+#   share/kelvara/hilfe/, share/kelvara/hilfe/en/     the help pages, German and English
 #   share/applications/io.github.kelvara.Kelvara.desktop     the desktop menu entry
 #   share/metainfo/io.github.kelvara.Kelvara.metainfo.xml    the software centre's entry
 #   share/icons/hicolor/scalable/apps/kelvara.svg     the program's icon
-#   share/man/man1/kelvara.1.gz, kelvara-almanach.1.gz the man pages
+#   share/man/man1/kelvara.1.gz, kelvara-almanach.1.gz the man pages, English
+#   share/man/de/man1/kelvara.1.gz, ...               the same in German
 #   share/doc/kelvara/copyright, changelog.gz         licences and history, as Debian keeps them
 # app/Programmordner.cpp finds share/kelvara from the binary's folder, so the
 # layout must keep bin/ and share/kelvara/ in the same relation.
@@ -29,23 +31,36 @@ function(kelvara_gzip quelle ziel)
     COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" gzip ${quelle} ${ziel}
     DEPENDS ${quelle} VERBATIM)
 endfunction()
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man ${PROJECT_BINARY_DIR}/paket)
+# The English pages (man/en/) are the default in man1/, the German ones
+# (man/) go to de/man1/, where man finds them under a German locale.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man/en ${PROJECT_BINARY_DIR}/man/de ${PROJECT_BINARY_DIR}/paket)
 set(KELVARA_DATEN ${CMAKE_INSTALL_FULL_DATADIR}/kelvara)
+set(KELVARA_MANSEITEN)
 foreach(seite kelvara kelvara-almanach)
-  configure_file(${PROJECT_SOURCE_DIR}/man/${seite}.1 ${PROJECT_BINARY_DIR}/man/${seite}.1 @ONLY)
-  kelvara_gzip(${PROJECT_BINARY_DIR}/man/${seite}.1 ${PROJECT_BINARY_DIR}/man/${seite}.1.gz)
+  foreach(sprache en de)
+    if(sprache STREQUAL "en")
+      set(quelle ${PROJECT_SOURCE_DIR}/man/en/${seite}.1)
+    else()
+      set(quelle ${PROJECT_SOURCE_DIR}/man/${seite}.1)
+    endif()
+    configure_file(${quelle} ${PROJECT_BINARY_DIR}/man/${sprache}/${seite}.1 @ONLY)
+    kelvara_gzip(${PROJECT_BINARY_DIR}/man/${sprache}/${seite}.1 ${PROJECT_BINARY_DIR}/man/${sprache}/${seite}.1.gz)
+    list(APPEND KELVARA_MANSEITEN ${PROJECT_BINARY_DIR}/man/${sprache}/${seite}.1.gz)
+  endforeach()
 endforeach()
 kelvara_gzip(${PROJECT_SOURCE_DIR}/paket/changelog ${PROJECT_BINARY_DIR}/paket/changelog.gz)
-add_custom_target(kelvara_doku ALL DEPENDS
-  ${PROJECT_BINARY_DIR}/man/kelvara.1.gz ${PROJECT_BINARY_DIR}/man/kelvara-almanach.1.gz
-  ${PROJECT_BINARY_DIR}/paket/changelog.gz)
-install(FILES ${PROJECT_BINARY_DIR}/man/kelvara-almanach.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_target(kelvara_doku ALL DEPENDS ${KELVARA_MANSEITEN} ${PROJECT_BINARY_DIR}/paket/changelog.gz)
+function(kelvara_manseite seite)
+  install(FILES ${PROJECT_BINARY_DIR}/man/en/${seite}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_BINARY_DIR}/man/de/${seite}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
+endfunction()
+kelvara_manseite(kelvara-almanach)
 install(FILES ${PROJECT_SOURCE_DIR}/paket/copyright ${PROJECT_BINARY_DIR}/paket/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kelvara)
 
 if(KELVARA_GUI)
   install(TARGETS kelvara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_BINARY_DIR}/man/kelvara.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  kelvara_manseite(kelvara)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/io.github.kelvara.Kelvara.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   configure_file(${PROJECT_SOURCE_DIR}/assets/io.github.kelvara.Kelvara.metainfo.xml

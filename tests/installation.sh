@@ -29,17 +29,37 @@ grep -q "Validation was successful" "$tmp/as" || { cat "$tmp/as"; scheitern "App
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
   scheitern "metainfo nennt die Desktop-Datei nicht"
 
+# English in man1/ (the default), German in de/man1/; man picks by locale.
 for seite in kelvara kelvara-almanach; do
-  datei=$prefix/share/man/man1/$seite.1.gz
-  [ -f "$datei" ] || { scheitern "$datei fehlt"; continue; }
-  # Every warning of the formatter counts, as lintian counts them.
-  ausgabe=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$datei" 2>&1 >/dev/null)
-  [ -z "$ausgabe" ] || scheitern "man $seite: $ausgabe"
-  for abschnitt in OPTIONEN DATEIEN EXIT-STATUS BEISPIELE; do
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$datei" 2>/dev/null | grep -q "^$abschnitt" ||
-      scheitern "man $seite: Abschnitt $abschnitt fehlt"
+  for sprache in en de; do
+    if [ "$sprache" = en ]; then
+      datei=$prefix/share/man/man1/$seite.1.gz
+      abschnitte=(OPTIONS FILES "EXIT STATUS" EXAMPLES)
+    else
+      datei=$prefix/share/man/de/man1/$seite.1.gz
+      abschnitte=(OPTIONEN DATEIEN EXIT-STATUS BEISPIELE)
+    fi
+    [ -f "$datei" ] || { scheitern "$datei fehlt"; continue; }
+    # Every warning of the formatter counts, as lintian counts them.
+    ausgabe=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$datei" 2>&1 >/dev/null)
+    [ -z "$ausgabe" ] || scheitern "man $seite ($sprache): $ausgabe"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$datei" 2>/dev/null)
+    for abschnitt in "${abschnitte[@]}"; do
+      grep -qx "$abschnitt" <<< "$text" || scheitern "man $seite ($sprache): Abschnitt $abschnitt fehlt"
+    done
+    # Both describe the same options.
+    grep -o -- '--[a-z][a-z-]*' <<< "$text" | sort -u > "$tmp/optionen.$sprache"
   done
+  cmp -s "$tmp/optionen.en" "$tmp/optionen.de" ||
+    scheitern "man $seite: Englisch und Deutsch nennen verschiedene Optionen: $(diff "$tmp/optionen.en" "$tmp/optionen.de" | grep '^[<>]' | tr '\n' ' ')"
 done
+# man itself chooses the language by the locale, from the installed tree.
+if locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  LC_ALL=de_DE.UTF-8 MANWIDTH=80 man -M "$prefix/share/man" kelvara 2>/dev/null | grep -q "^OPTIONEN" ||
+    scheitern "man kelvara unter de_DE zeigt nicht die deutsche Seite"
+fi
+LC_ALL=C.UTF-8 LANGUAGE= MANWIDTH=80 man -M "$prefix/share/man" kelvara 2>/dev/null | grep -q "^OPTIONS" ||
+  scheitern "man kelvara unter C.UTF-8 zeigt nicht die englische Seite"
 
 # --help and --version: no display, no folder touched (an empty HOME stays
 # empty), status 0; an unknown option: status 2 and a message.
