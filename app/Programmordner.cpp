@@ -1,5 +1,7 @@
 #include "app/Programmordner.h"
 
+#include "app/Hilfesprache.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -212,6 +214,8 @@ Programmumgebung Programmumgebung_lesen() {
             u.sprache = s;
             break;
         }
+    u.hilfesprache =
+        Systemsprache(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     return u;
 }
 

@@ -43,6 +43,7 @@ struct Programmumgebung {
     std::string xdg_config_home;          // "" when unset
     std::string home;                     // "" when unset
     std::string sprache;                  // LC_ALL, else LC_MESSAGES, else LANG; "" when unset
+    std::string hilfesprache;             // the same after LANGUAGE (Systemsprache); "" when unset
     unsigned benutzer = 1;                // effective user id; 0 is root
 };
 

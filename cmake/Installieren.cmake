@@ -13,7 +13,8 @@
 install(TARGETS kelvara-almanach RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The shipped data: whatever of these kinds lies in data/, and the help
-# folder when there is one. The user's own Kelvara.ini is never shipped.
+# folder when there is one, with the English pages in its folder en/.
+# The user's own Kelvara.ini is never shipped.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/kelvara
   FILES_MATCHING

@@ -61,6 +61,18 @@ fi
 LC_ALL=C.UTF-8 LANGUAGE= MANWIDTH=80 man -M "$prefix/share/man" kelvara 2>/dev/null | grep -q "^OPTIONS" ||
   scheitern "man kelvara unter C.UTF-8 zeigt nicht die englische Seite"
 
+# The help pages: every German page has its English one in hilfe/en, which
+# finds the shared style sheet one folder up.
+hilfe=$prefix/share/kelvara/hilfe
+ls "$hilfe"/*.html >/dev/null 2>&1 || scheitern "keine Hilfeseiten in $hilfe"
+[ -f "$hilfe/hilfe.css" ] || scheitern "$hilfe/hilfe.css fehlt"
+for seite in "$hilfe"/*.html; do
+  en=$hilfe/en/$(basename "$seite")
+  [ -f "$en" ] || { scheitern "englische Hilfeseite fehlt: $en"; continue; }
+  grep -q '<html lang="en">' "$en" || scheitern "$en ist nicht als englisch ausgezeichnet"
+  grep -q 'href="../hilfe.css"' "$en" || scheitern "$en verweist nicht auf ../hilfe.css"
+done
+
 # --help and --version: no display, no folder touched (an empty HOME stays
 # empty), status 0; an unknown option: status 2 and a message.
 mkdir -p "$tmp/home" "$tmp/woanders"

@@ -22,20 +22,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace kel {
 
 namespace {
 
 constexpr const char* TITEL = "Hilfe zu Kelvara";
-constexpr const char* UNTERORDNER = "hilfe";
 
 Rgb rgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
 
 } // namespace
 
-Hilfeansicht::Hilfeansicht(std::vector<std::filesystem::path> ordner, Meldungen* meldungen, QWidget* parent)
-    : QWidget(parent, Qt::Window), meldungen_(meldungen) {
+Hilfeansicht::Hilfeansicht(std::vector<std::filesystem::path> ordner, Meldungen* meldungen,
+                           std::vector<std::string> unterordner, QWidget* parent)
+    : QWidget(parent, Qt::Window), unterordner_(std::move(unterordner)), meldungen_(meldungen) {
     // The program folder and the installed data folder may be one and the
     // same; each folder is searched, and named in a message, once.
     for (const auto& o : ordner) {
@@ -117,10 +118,13 @@ QString Hilfeansicht::Themenanker(int thema) {
 }
 
 QString Hilfeansicht::finden(const QString& datei) const {
-    for (const auto& ordner : ordner_) {
-        const QFileInfo seite(QDir(ordner).filePath(QString::fromUtf8(UNTERORDNER) + '/' + datei));
-        if (seite.isFile() && seite.isReadable()) return seite.absoluteFilePath();
-    }
+    // The language first: an English page from the installed data before a
+    // German one in the program folder.
+    for (const auto& unter : unterordner_)
+        for (const auto& ordner : ordner_) {
+            const QFileInfo seite(QDir(ordner).filePath(QString::fromStdString(unter) + '/' + datei));
+            if (seite.isFile() && seite.isReadable()) return seite.absoluteFilePath();
+        }
     return {};
 }
 
@@ -170,8 +174,9 @@ void Hilfeansicht::Verweis_folgen(const QUrl& ziel) {
 
 void Hilfeansicht::fehlt(const QString& datei) {
     QString text = QString::fromUtf8("Die Hilfedatei „%1“ wurde nicht gefunden.\n\nGesucht in:").arg(datei);
-    for (const auto& ordner : ordner_)
-        text += '\n' + QDir::toNativeSeparators(QDir(ordner).absoluteFilePath(QString::fromUtf8(UNTERORDNER)));
+    for (const auto& unter : unterordner_)
+        for (const auto& ordner : ordner_)
+            text += '\n' + QDir::toNativeSeparators(QDir(ordner).absoluteFilePath(QString::fromStdString(unter)));
     if (ordner_.empty()) text += QString::fromUtf8("\n(keinem Ordner)");
     meldungen_->zeigen(TITEL, text.toStdString());
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The help viewer: German HTML pages of our own, one per topic, read from the
-// folder "hilfe" below the first of the given folders that holds the page.
+// The help viewer: HTML pages of our own, one per topic, read from the help
+// folders (German "hilfe", English "hilfe/en") below the given folders.
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Fenster.h"
@@ -21,9 +22,11 @@ class Hilfeansicht : public QWidget, public Hilfefenster {
 public:
     // `ordner`: where to look, in this order (the program folder first, then
     // the installed data folder). `meldungen` reports a missing page
-    // (message boxes by default).
+    // (message boxes by default). `unterordner`: the help folders below
+    // each of them, in the order they are tried (Hilfeordner: the English
+    // pages first under an English system language); the German pages by default.
     explicit Hilfeansicht(std::vector<std::filesystem::path> ordner, Meldungen* meldungen = nullptr,
-                          QWidget* parent = nullptr);
+                          std::vector<std::string> unterordner = {"hilfe"}, QWidget* parent = nullptr);
     ~Hilfeansicht() override;
 
     // Shows topic 1 (main window), 2 (places), 3 (time memory) or 4 (the sun
@@ -35,7 +38,8 @@ public:
     // where the topic begins ("" for the top of the page).
     static QString Themendatei(int thema);
     static QString Themenanker(int thema);
-    // The page's full path in the first folder that has it; empty if none does.
+    // The page's full path in the first help folder that has it, the help
+    // folders tried in their order, each in every folder; empty if none does.
     QString finden(const QString& datei) const;
 
     QTextBrowser* Text() const { return text_; }
@@ -55,6 +59,7 @@ private:
     void Titel_setzen();
 
     std::vector<std::filesystem::path> ordner_;
+    std::vector<std::string> unterordner_;
     Meldungen* meldungen_;
     std::unique_ptr<Meldungen> eigene_meldungen_;
     QTextBrowser* text_;

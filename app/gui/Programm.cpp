@@ -1,5 +1,6 @@
 #include "app/gui/Programm.h"
 
+#include "app/Hilfesprache.h"
 #include "app/Programmordner.h"
 #include "app/Start.h"
 #include "app/gui/Anzeige.h"
@@ -28,7 +29,8 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
     }
     // The working directory of a checkout or a user's folder, or the user's
     // configuration folder of an installed clock.
-    const Programmordner ordner = Programmordner_bestimmen(umgebung ? *umgebung : Programmumgebung_lesen());
+    const Programmumgebung u = umgebung ? *umgebung : Programmumgebung_lesen();
+    const Programmordner ordner = Programmordner_bestimmen(u);
     for (const std::string& h : ordner.hinweise) std::cerr << "kelvara: " << h << "\n";
     if (const Ordnermeldung m = Programmordner_Meldung(ordner); !m.text.empty()) {
         std::cerr << "kelvara: " << m.text << "\n";
@@ -43,7 +45,8 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
     anwendung.nur_lesen = ordner.nur_lesen;
     anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
     info_ = std::make_unique<Infodialog>(anzeige_.get());
-    hilfe_ = std::make_unique<Hilfeansicht>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_);
+    hilfe_ = std::make_unique<Hilfeansicht>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_,
+                                            Hilfeordner(u.hilfesprache));
     orte_ = std::make_unique<Orte>(anwendung, anzeige_.get());
     zeitspeicher_ = std::make_unique<Zeitspeicher>(anwendung, anzeige_.get(), uhr);
     mondbild_ = std::make_unique<Mondbild>(anwendung);

@@ -36,7 +36,7 @@ protected:
         fs::create_directories(welt / "arbeit");
     }
     Programmumgebung installiert() const {
-        return {welt / "arbeit", welt / "prefix/bin/kelvara", "", (welt / "home").string(), "de_DE.UTF-8"};
+        return {welt / "arbeit", welt / "prefix/bin/kelvara", "", (welt / "home").string(), "de_DE.UTF-8", "de_DE.UTF-8"};
     }
     testhilfe::Tempordner welt{"programmordner"};
     fs::path daten;

@@ -18,9 +18,11 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
+#include <map>
 #include <set>
 
 #include "app/Bauangaben.h"
+#include "app/Hilfesprache.h"
 #include "app/gui/Hilfeansicht.h"
 #include "app/gui/Infofenster.h"
 #include "files/Meldungen.h"
@@ -70,31 +72,83 @@ QString Hauptueberschrift(const QTextDocument* doc) {
 
 TEST(Hilfe, JedesThemaZeigtSeineSeiteUndBleibtNebenDemHauptfensterBedienbar) {
     struct Fall {
+        const char* sprache;
         int thema;
         const char* datei;
+        const char* anker;
         const char* ueberschrift;
     };
     const Fall faelle[] = {
-        {1, "hauptfenster.html", "Das Hauptfenster"},
-        {2, "orte.html", "Orte eingeben und auswählen"},
-        {3, "zeitspeicher.html", "Zeitspeicher ändern"},
-        {0, "hauptfenster.html", "Das Hauptfenster"}, // unknown topics show the main window's
+        {"de_DE.UTF-8", 1, "hilfe/hauptfenster.html", "", "Das Hauptfenster"},
+        {"de_DE.UTF-8", 2, "hilfe/orte.html", "", "Orte eingeben und auswählen"},
+        {"de_DE.UTF-8", 3, "hilfe/zeitspeicher.html", "", "Zeitspeicher ändern"},
+        {"de_DE.UTF-8", 4, "hilfe/hauptfenster.html", "bilder", "Das Hauptfenster"},
+        {"de_DE.UTF-8", 5, "hilfe/hauptfenster.html", "export", "Das Hauptfenster"},
+        {"de_DE.UTF-8", 0, "hilfe/hauptfenster.html", "", "Das Hauptfenster"}, // unknown topics show the main window's
+        // The same topics in English, for a system language that is not German.
+        {"en_AU.UTF-8", 1, "hilfe/en/hauptfenster.html", "", "The main window"},
+        {"en_AU.UTF-8", 2, "hilfe/en/orte.html", "", "Enter and select places"},
+        {"en_AU.UTF-8", 3, "hilfe/en/zeitspeicher.html", "", "Edit time memory"},
+        {"en_AU.UTF-8", 4, "hilfe/en/hauptfenster.html", "bilder", "The main window"},
+        {"en_AU.UTF-8", 5, "hilfe/en/hauptfenster.html", "export", "The main window"},
+        {"C.UTF-8", 0, "hilfe/en/hauptfenster.html", "", "The main window"},
     };
     Meldungssammler meldungen;
-    Hilfeansicht h({DATEN}, &meldungen);
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.thema);
+        SCOPED_TRACE(std::string(f.sprache) + " " + std::to_string(f.thema));
+        Hilfeansicht h({DATEN}, &meldungen, Hilfeordner(f.sprache));
         h.zeigen(f.thema);
         EXPECT_TRUE(h.isVisible());
         EXPECT_EQ(h.windowModality(), Qt::NonModal);
-        EXPECT_EQ(Datei(h.Text()), f.datei);
+        EXPECT_EQ(h.Text()->source().toLocalFile(), QString::fromStdString((DATEN / f.datei).string()));
+        EXPECT_EQ(h.Text()->source().fragment(), f.anker);
         const QString kopf = QString::fromUtf8(f.ueberschrift);
         EXPECT_EQ(h.Text()->documentTitle(), kopf);
         // The page's first-level heading, umlauts decoded.
         EXPECT_EQ(Hauptueberschrift(h.Text()->document()).toStdString(), f.ueberschrift);
         EXPECT_EQ(h.windowTitle(), QString::fromUtf8("Hilfe zu Kelvara – ") + kopf);
+        // The style sheet reached the page: the topic line is italic.
+        EXPECT_TRUE(h.Text()->document()->begin().charFormat().fontItalic() ||
+                    h.Text()->document()->begin().begin().fragment().charFormat().fontItalic());
     }
     EXPECT_TRUE(meldungen.liste.empty());
+}
+
+// An English help finds German pages where no English one exists: in a
+// folder of the user's own, or linked from an English page.
+TEST(Hilfe, EnglischFaelltAufDeutschZurueck) {
+    QTemporaryDir eigen;
+    Seite_schreiben(eigen.path(), "hauptfenster.html",
+                    "<html><head><title>Eigene Seite</title></head><body><a href=\"neu.html#x\">neu</a></body></html>");
+    Seite_schreiben(eigen.path(), "neu.html", "<html><head><title>Neu</title></head><body><a name=\"x\"></a></body></html>");
+    Meldungssammler meldungen;
+    {
+        Hilfeansicht h({Pfad(eigen)}, &meldungen, Hilfeordner("en_US.UTF-8"));
+        h.zeigen(1);
+        EXPECT_EQ(h.Text()->documentTitle(), "Eigene Seite");
+    }
+    {
+        // The shipped English page comes before a German one of the user's.
+        Hilfeansicht h({Pfad(eigen), DATEN}, &meldungen, Hilfeordner("en_US.UTF-8"));
+        h.zeigen(1);
+        EXPECT_EQ(h.Text()->documentTitle(), "The main window");
+        emit h.Text()->anchorClicked(QUrl("neu.html#x"));
+        EXPECT_EQ(h.Text()->documentTitle(), "Neu");
+        EXPECT_EQ(h.Text()->source().fragment(), "x");
+    }
+    EXPECT_TRUE(meldungen.liste.empty());
+    {
+        // Missing in every language: the message names every folder searched.
+        QTemporaryDir leer;
+        Hilfeansicht h({Pfad(leer)}, &meldungen, Hilfeordner("en_US.UTF-8"));
+        h.zeigen(2);
+        ASSERT_EQ(meldungen.liste.size(), 1u);
+        const QString text = QString::fromStdString(meldungen.liste[0].second);
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(leer.path() + "/hilfe/en"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(leer.path() + "/hilfe\n")) ||
+                    text.endsWith(QDir::toNativeSeparators(leer.path() + "/hilfe")))
+            << text.toStdString();
+    }
 }
 
 TEST(Hilfe, OrdnerWerdenDerReiheNachDurchsucht) {
@@ -145,23 +199,32 @@ TEST(Hilfe, VerweiseFuehrenZwischenDenThemenHinUndZurueck) {
 
 TEST(Hilfe, JederVerweisDerMitgeliefertenSeitenTrifftSeitenUndAnker) {
     Meldungssammler meldungen;
-    Hilfeansicht h({DATEN}, &meldungen);
-    for (int thema = 1; thema <= 3; ++thema) {
-        h.zeigen(thema);
-        const QUrl seite = h.Text()->source();
-        const Verweise v = Verweise_von(h.Text()->document());
-        EXPECT_FALSE(v.ziele.empty()) << Datei(h.Text()).toStdString();
-        for (const QString& ziel : v.ziele) {
-            SCOPED_TRACE((Datei(h.Text()) + " -> " + ziel).toStdString());
-            const QUrl voll = seite.resolved(QUrl(ziel));
-            ASSERT_TRUE(voll.isLocalFile());
-            ASSERT_TRUE(QFileInfo(voll.toLocalFile()).isFile());
-            if (voll.fragment().isEmpty()) continue;
-            QTextDocument ziel_doc;
-            QFile f(voll.toLocalFile());
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            ziel_doc.setHtml(QString::fromUtf8(f.readAll()));
-            EXPECT_TRUE(Verweise_von(&ziel_doc).anker.count(voll.fragment())) << "no anchor";
+    // The anchors of each German page, which its English page must have too
+    // (the F1 targets and links from elsewhere name them).
+    std::map<QString, std::set<QString>> deutsche_anker;
+    for (const char* sprache : {"de_DE.UTF-8", "en_GB.UTF-8"}) {
+        Hilfeansicht h({DATEN}, &meldungen, Hilfeordner(sprache));
+        for (int thema = 1; thema <= 3; ++thema) {
+            h.zeigen(thema);
+            const QUrl seite = h.Text()->source();
+            const Verweise v = Verweise_von(h.Text()->document());
+            EXPECT_FALSE(v.ziele.empty()) << Datei(h.Text()).toStdString();
+            deutsche_anker.try_emplace(Datei(h.Text()), v.anker); // the German pass comes first
+            EXPECT_EQ(v.anker, deutsche_anker[Datei(h.Text())]) << sprache << " " << Datei(h.Text()).toStdString();
+            for (const QString& ziel : v.ziele) {
+                SCOPED_TRACE((QString(sprache) + " " + Datei(h.Text()) + " -> " + ziel).toStdString());
+                const QUrl voll = seite.resolved(QUrl(ziel));
+                ASSERT_TRUE(voll.isLocalFile());
+                ASSERT_TRUE(QFileInfo(voll.toLocalFile()).isFile());
+                // Links stay within the page's own language.
+                EXPECT_EQ(QFileInfo(voll.toLocalFile()).absolutePath(), QFileInfo(seite.toLocalFile()).absolutePath());
+                if (voll.fragment().isEmpty()) continue;
+                QTextDocument ziel_doc;
+                QFile f(voll.toLocalFile());
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                ziel_doc.setHtml(QString::fromUtf8(f.readAll()));
+                EXPECT_TRUE(Verweise_von(&ziel_doc).anker.count(voll.fragment())) << "no anchor";
+            }
         }
     }
     EXPECT_TRUE(meldungen.liste.empty());

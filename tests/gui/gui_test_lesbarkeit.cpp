@@ -307,8 +307,11 @@ TEST_F(LesbarkeitTest, HilfeseitenLesbarInJederPalette) {
     QFont schrift = QApplication::font();
     schrift.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(schrift);
-    const QStringList seiten = QDir(QString(KELVARA_DATA_DIR) + "/hilfe").entryList({"*.html"});
-    ASSERT_GE(seiten.size(), 3);
+    // The German pages and the English ones in hilfe/en: the same code shades both.
+    QStringList seiten = QDir(QString(KELVARA_DATA_DIR) + "/hilfe").entryList({"*.html"});
+    for (const QString& seite : QDir(QString(KELVARA_DATA_DIR) + "/hilfe/en").entryList({"*.html"}))
+        seiten << "en/" + seite;
+    ASSERT_GE(seiten.size(), 6);
     Hilfeansicht h({std::filesystem::path(KELVARA_DATA_DIR)}, &meldungen_);
     for (const auto& [name, palette] : paletten) {
         QApplication::setPalette(palette);

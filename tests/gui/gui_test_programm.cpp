@@ -510,9 +510,9 @@ TEST_F(ProgrammTest, OhneGlobaleLageBleibtDieGespeicherte) {
 // F1 opens the help at the topic of the window the key is pressed in,
 // wherever the focus is inside it; in the help window the key is left alone.
 TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
-    ASSERT_TRUE(std::filesystem::create_directory(ordner_.filePath("hilfe").toStdString()));
-    for (const auto& seite : std::filesystem::directory_iterator(std::string(KELVARA_DATA_DIR) + "/hilfe"))
-        std::filesystem::copy(seite.path(), ordner_.filePath("hilfe").toStdString());
+    // Both languages: the help is English unless the system language is German.
+    std::filesystem::copy(std::string(KELVARA_DATA_DIR) + "/hilfe", ordner_.filePath("hilfe").toStdString(),
+                          std::filesystem::copy_options::recursive);
     auto p = starten();
     const QList<QWidget*> fenster = p->fenster(); // main window, places, time memory, info, help, ...
     auto* hilfe = qobject_cast<Hilfeansicht*>(fenster[4]);
