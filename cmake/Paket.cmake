@@ -23,9 +23,9 @@ phases, Easter and a Babylonian lunar date. Ten places with their time
 zones, nine stored instants, a time machine, and pictures of the sun and
 the moon.
 
-The interface is German; English captions are included. The program
-kelvara-almanach prints the clock's values for any instant in a terminal
-or as JSON.")
+The interface is German; English captions, help pages and manual pages
+are included. The program kelvara-almanach prints the clock's values for
+any instant in a terminal or as JSON.")
 # Shared libraries from dpkg-shlibdeps; the rest is loaded at run time:
 # the layout's text metrics are made for Liberation Sans (with a fallback
 # font texts are cut), and under Wayland Qt wants its Wayland plugin.
