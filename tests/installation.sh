@@ -53,13 +53,17 @@ for seite in kelvara kelvara-almanach; do
   cmp -s "$tmp/optionen.en" "$tmp/optionen.de" ||
     scheitern "man $seite: Englisch und Deutsch nennen verschiedene Optionen: $(diff "$tmp/optionen.en" "$tmp/optionen.de" | grep '^[<>]' | tr '\n' ' ')"
 done
-# man itself chooses the language by the locale, from the installed tree.
+# man itself chooses the language by the locale, from the installed tree
+# (through MANPATH: man -M does not look into the language folders).
+manseite() { env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "$@" MANPATH="$prefix/share/man" MANWIDTH=80 man -w kelvara 2>/dev/null; }
 if locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-  LC_ALL=de_DE.UTF-8 MANWIDTH=80 man -M "$prefix/share/man" kelvara 2>/dev/null | grep -q "^OPTIONEN" ||
-    scheitern "man kelvara unter de_DE zeigt nicht die deutsche Seite"
+  [ "$(manseite LANG=de_DE.UTF-8)" = "$prefix/share/man/de/man1/kelvara.1.gz" ] ||
+    scheitern "man kelvara unter de_DE findet nicht die deutsche Seite: $(manseite LANG=de_DE.UTF-8)"
 fi
-LC_ALL=C.UTF-8 LANGUAGE= MANWIDTH=80 man -M "$prefix/share/man" kelvara 2>/dev/null | grep -q "^OPTIONS" ||
-  scheitern "man kelvara unter C.UTF-8 zeigt nicht die englische Seite"
+[ "$(manseite LANG=C.UTF-8)" = "$prefix/share/man/man1/kelvara.1.gz" ] ||
+  scheitern "man kelvara unter C.UTF-8 findet nicht die englische Seite: $(manseite LANG=C.UTF-8)"
+[ "$(manseite LANG=C.UTF-8 LANGUAGE=de)" = "$prefix/share/man/de/man1/kelvara.1.gz" ] ||
+  scheitern "LANGUAGE=de man kelvara findet nicht die deutsche Seite"
 
 # The help pages: every German page has its English one in hilfe/en, which
 # finds the shared style sheet one folder up.
