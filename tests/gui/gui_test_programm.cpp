@@ -122,7 +122,8 @@ TEST_F(ProgrammTest, ErsterStartImKonfigurationsordnerOhneMeldung) {
     fs::create_directories(w / "woanders");
     QFile(QString::fromStdString((w / "prefix/bin/kelvara").string())).open(QIODevice::WriteOnly);
     fs::copy_file(fs::path(KELVARA_DATA_DIR) / "Kelvara.dat", daten / "Kelvara.dat");
-    const Programmumgebung u{w / "woanders", w / "prefix/bin/kelvara", "", (w / "home").string(), "de_DE.UTF-8"};
+    const Programmumgebung u{w / "woanders", w / "prefix/bin/kelvara", "", (w / "home").string(), "de_DE.UTF-8",
+                             "de_DE.UTF-8"};
     const fs::path konfiguration = w / "home/.config/kelvara";
     const auto start = [&] {
         meldungen_.liste.clear();
@@ -541,6 +542,48 @@ TEST_F(ProgrammTest, F1ZeigtDieHilfeZumFenster) {
     QTest::keyClick(hilfe->Text(), Qt::Key_F1);
     EXPECT_EQ(hilfe->Text()->source(), vorher);
     hilfe->hide();
+}
+
+// The installed clock's help speaks the system language: English pages for
+// any language but German, found in the installed data.
+TEST_F(ProgrammTest, HilfeInDerSpracheDesSystems) {
+    namespace fs = std::filesystem;
+    QTemporaryDir welt;
+    ASSERT_TRUE(welt.isValid());
+    const fs::path w = welt.path().toStdString();
+    const fs::path daten = (w / "prefix/bin" / DATENORDNER_VON_BIN).lexically_normal();
+    fs::create_directories(w / "prefix/bin");
+    fs::create_directories(w / "home");
+    fs::create_directories(w / "woanders");
+    fs::create_directories(daten);
+    QFile(QString::fromStdString((w / "prefix/bin/kelvara").string())).open(QIODevice::WriteOnly);
+    fs::copy_file(fs::path(KELVARA_DATA_DIR) / "Kelvara.dat", daten / "Kelvara.dat");
+    fs::copy(fs::path(KELVARA_DATA_DIR) / "hilfe", daten / "hilfe", fs::copy_options::recursive);
+    const struct {
+        const char* hilfesprache;
+        const char* seite;
+        const char* titel;
+    } faelle[] = {
+        {"de_DE.UTF-8", "hilfe/hauptfenster.html", "Das Hauptfenster"},
+        {"en_AU.UTF-8", "hilfe/en/hauptfenster.html", "The main window"},
+        {"", "hilfe/en/hauptfenster.html", "The main window"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.hilfesprache);
+        const Programmumgebung u{w / "woanders", w / "prefix/bin/kelvara", "", (w / "home").string(), "de_DE.UTF-8",
+                                 f.hilfesprache};
+        meldungen_.liste.clear();
+        auto p = std::make_unique<Programm>([this] { return jetzt_; }, &meldungen_, &u);
+        p->starten();
+        auto* hilfe = qobject_cast<Hilfeansicht*>(p->fenster()[4]);
+        ASSERT_NE(hilfe, nullptr);
+        hilfe->zeigen(4);
+        EXPECT_EQ(hilfe->Text()->source().toLocalFile(), QString::fromStdString((daten / f.seite).string()));
+        EXPECT_EQ(hilfe->Text()->source().fragment(), "bilder");
+        EXPECT_EQ(hilfe->Text()->documentTitle(), QString::fromUtf8(f.titel));
+        EXPECT_TRUE(meldungen_.liste.empty());
+        hilfe->hide();
+    }
 }
 
 // The clock's keys while a picture has the focus: Ctrl+M in the sun picture
