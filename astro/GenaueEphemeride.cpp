@@ -71,6 +71,7 @@ public:
         aktiv = nullptr;
         finsternis_ = {};
         gemerkt_ = {};
+        sternzeit_ = {};
     }
 
     Ephemeridenquelle Quelle(double jd) const override {
@@ -105,7 +106,7 @@ public:
     double Ortssternzeit(double jd, double ortslaenge) const override {
         return geschuetzt("Ortssternzeit", [&] {
             if (!rechnen(Koerper::Sonne, jd, 0).gut) return reihen().Ortssternzeit(jd, ortslaenge);
-            const double x = bibliothek([&] { return swe_sidtime(jd); }) / 24 - ortslaenge / 360;
+            const double x = sternzeit(jd) / 24 - ortslaenge / 360;
             return x - std::floor(x);
         });
     }
@@ -143,14 +144,9 @@ public:
             swe_set_topo(ort[0], ort[1], ort[2]);
             const Rechnung t = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
             if (!t.gut) return reihen().Horizont(k, jd, o, ortslaenge, ortsbreite);
-            std::array<double, 3> aequator{t.x[0], t.x[1], t.x[2]};
-            std::array<double, 3> horizont{};
-            bibliothek([&] {
-                swe_azalt(jd, SE_EQU2HOR, ort.data(), 0, 10, aequator.data(), horizont.data());
-                return 0;
-            });
+            const Horizontort h = horizont(jd, ort, t.x[0], t.x[1]);
             // The true height, without refraction, as the series give it.
-            return Horizontort{halbkreis(horizont[0]), horizont[1]};
+            return Horizontort{halbkreis(h.azimut), h.hoehe};
         });
     }
 
@@ -300,16 +296,10 @@ private:
         bereit();
         swe_set_topo(ort[0], ort[1], ort[2]);
         const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
-        std::array<double, 3> aequator{q.x[0], q.x[1], q.x[2]};
-        std::array<double, 3> horizont{};
-        bibliothek([&] {
-            swe_azalt(jd, SE_EQU2HOR, ort.data(), 0, 10, aequator.data(), horizont.data());
-            return 0;
-        });
         // Semidiameter: the sun's 16', the moon's from its distance.
         const double halbmesser =
             k == Koerper::Sonne ? 16.0 / 60 : std::asin(MONDRADIUS_KM / (q.x[2] * KM_JE_AE)) * 180 / std::numbers::pi;
-        return horizont[1] + halbmesser > HORIZONT;
+        return horizont(jd, ort, q.x[0], q.x[1]).hoehe + halbmesser > HORIZONT;
     }
 
     static std::string name(const char* pfad) {
@@ -317,6 +307,33 @@ private:
         const std::string p = pfad;
         const auto schraeg = p.rfind('/');
         return schraeg == std::string::npos ? p : p.substr(schraeg + 1);
+    }
+
+    // Apparent sidereal time at Greenwich in hours. The tick asks for it
+    // three times at one instant (the clock's field and both bodies'
+    // horizon places), and the library's series for it is long: the last
+    // instant's value is kept.
+    double sternzeit(double jd) const {
+        bereit();
+        if (sternzeit_.jd != jd || !sternzeit_.belegt) {
+            sternzeit_ = {true, jd, bibliothek([&] { return swe_sidtime(jd); })};
+        }
+        return sternzeit_.stunden;
+    }
+
+    // Azimuth from the south toward the west, [0, 360), and true height of
+    // right ascension `ra` and declination `dek` at instant jd for the place
+    // `ort` (east longitude, latitude, height): the library's own steps for
+    // the horizon, with the sidereal time kept above.
+    Horizontort horizont(double jd, const std::array<double, 3>& ort, double ra, double dek) const {
+        return bibliothek([&] {
+            const double armc = swe_degnorm(sternzeit(jd) * 15 + ort[0]);
+            const double mdd = swe_degnorm(ra - armc);
+            std::array<double, 3> x{swe_degnorm(mdd - 90), dek, 1};
+            swe_cotrans(x.data(), x.data(), 90 - ort[1]);
+            x[0] = swe_degnorm(x[0] + 90);
+            return Horizontort{360 - x[0], x[1]};
+        });
     }
 
     // Puts this ephemeris' folder and Delta T into the library.
@@ -425,7 +442,13 @@ private:
 
     std::string ordner_;
     std::optional<double> deltat_;
+    struct Sternzeit {
+        bool belegt = false;
+        double jd = 0, stunden = 0;
+    };
+
     mutable std::array<Finsternis, 2> finsternis_{};
+    mutable Sternzeit sternzeit_{};
     mutable std::array<Gemerkt, 12> gemerkt_{};
     mutable std::size_t naechster_ = 0;
 };

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,36 @@ TEST_F(Genau, HorizontUndRadialgeschwindigkeitWiePyEphem) {
             EXPECT_NEAR(winkelabstand(h.azimut, az) * std::cos(hoehe * std::numbers::pi / 180), 0, toleranz) << jd;
             EXPECT_NEAR(h.hoehe, hoehe, toleranz) << jd << " " << sonne;
             EXPECT_NEAR(e->Radialgeschwindigkeit(k, jd, o), z[sonne ? 8 : 9], 0.3) << jd << " " << sonne;
+        }
+    }
+}
+
+// What the ephemeris keeps from one call to the next (the last sidereal
+// time, the last places, the next eclipses) gives what a fresh one
+// computes: along a run of ticks, across a jump, and after Delta T changes.
+TEST(GenauGemerkt, GleichWieFrischGerechnet) {
+    if (!Genaue_Ephemeride_gebaut()) GTEST_SKIP() << "built without the Swiss Ephemeris";
+    const auto warm = Genaue_Ephemeride_oeffnen();
+    const double laenge = -13.4, breite = 52.5;
+    const auto werte = [&](const Genaue_Ephemeride& e, double jd) {
+        std::vector<double> w{e.Ortssternzeit(jd, laenge), e.DeltaT(jd), e.naechste_Sonnenfinsternis(jd),
+                              e.naechste_Mondfinsternis(jd)};
+        for (const Koerper k : {Koerper::Sonne, Koerper::Mond}) {
+            const Himmelsort o = e.Ort(k, jd);
+            const Horizontort h = e.Horizont(k, jd, o, laenge, breite);
+            w.insert(w.end(), {o.laenge, o.rektaszension, o.abstand, h.azimut, h.hoehe,
+                               e.Radialgeschwindigkeit(k, jd, o)});
+        }
+        return w;
+    };
+    const double instanten[] = {2461387.3, 2461387.3 + 0.2 / 86400, 2461387.3 + 0.4 / 86400, 2465000.7,
+                                2461387.3, 2461387.3 + 1.0 / 86400};
+    for (const std::optional<double> deltat : {std::optional<double>{}, std::optional<double>{100.0}}) {
+        warm->DeltaT_setzen(deltat);
+        for (const double jd : instanten) {
+            const auto frisch = Genaue_Ephemeride_oeffnen();
+            frisch->DeltaT_setzen(deltat);
+            EXPECT_EQ(werte(*warm, jd), werte(*frisch, jd)) << jd;
         }
     }
 }
