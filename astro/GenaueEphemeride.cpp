@@ -160,12 +160,19 @@ public:
 
     double Zeitgleichung(double jd, const Himmelsort& sonne) const override {
         return geschuetzt("Zeitgleichung", [&] {
-            std::array<char, AS_MAXCH> fehler{};
-            double e = 0;
-            if (!rechnen(Koerper::Sonne, jd, 0).gut ||
-                bibliothek([&] { return swe_time_equ(jd, &e, fehler.data()); }) < 0)
-                return reihen().Zeitgleichung(jd, sonne);
-            return e;
+            // The library's equation of time, its steps taken here so that
+            // the sidereal time and the sun's place of date the tick has
+            // already asked for are used again: local apparent minus local
+            // mean time at Greenwich.
+            const Rechnung q = rechnen(Koerper::Sonne, jd, SEFLG_EQUATORIAL);
+            if (!rechnen(Koerper::Sonne, jd, 0).gut || !q.gut) return reihen().Zeitgleichung(jd, sonne);
+            return bibliothek([&] {
+                const double t = jd + 0.5;
+                const double mittag = (sternzeit(jd) - (t - std::floor(t)) * 24) * 15;
+                double d = swe_degnorm(mittag - q.x[0] - 180);
+                if (d > 180) d -= 360;
+                return d * 4 / 1440.0;
+            });
         });
     }
 

@@ -213,6 +213,7 @@ TEST(GenauGemerkt, GleichWieFrischGerechnet) {
     const double laenge = -13.4, breite = 52.5;
     const auto werte = [&](const Genaue_Ephemeride& e, double jd) {
         std::vector<double> w{e.Ortssternzeit(jd, laenge), e.DeltaT(jd), e.naechste_Sonnenfinsternis(jd),
+                              e.Zeitgleichung(jd, e.Ort(Koerper::Sonne, jd)),
                               e.naechste_Mondfinsternis(jd)};
         for (const Koerper k : {Koerper::Sonne, Koerper::Mond}) {
             const Himmelsort o = e.Ort(k, jd);
