@@ -461,12 +461,15 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
         fehler << "kelvara-almanach: Zeitzone " << Zonenwahlname(z.Zone(static_cast<int>(zeile))) << " (Zeile "
                << std::to_string(zeile) << ", " << zonenherkunft << ")\n";
     }
-    // The precise ephemeris, for the values and the event lists alike.
-    std::unique_ptr<Genaue_Ephemeride> genau;
+    // The precise ephemeris, for the values and the event lists alike, with
+    // the Delta T and refraction the clock's settings hold. Without --genau
+    // the series answer, whatever the settings file chose.
+    bool genau = false;
     if (o.genau) {
-        genau = Genaue_Ephemeride_der_Umgebung();
-        if (genau) z.ephemeride = genau.get();
-        else fehler << "kelvara-almanach: --genau: dieses Programm ist ohne die genaue Ephemeride gebaut; die Werte "
+        z.Ephemeridenauswahl.genau = true;
+        genau = Ephemeride_anwenden(z);
+        if (!genau)
+            fehler << "kelvara-almanach: --genau: dieses Programm ist ohne die genaue Ephemeride gebaut; die Werte "
                        "kommen aus den Reihen der Uhr\n";
     }
     if (o.ereignisse) return ereignisse_ausgeben(o, z, jetzt_jd, aus, fehler);

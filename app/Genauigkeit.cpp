@@ -14,6 +14,20 @@ std::unique_ptr<Genaue_Ephemeride> Genaue_Ephemeride_der_Umgebung() {
     return Genaue_Ephemeride_oeffnen(Ephemeridenordner());
 }
 
+bool Ephemeride_anwenden(Anwendungszustand& z) {
+    z.Neuberechnung = true;
+    const Ephemeridenwahl& w = z.Ephemeridenauswahl;
+    if (w.genau && !z.genaue_ephemeride) z.genaue_ephemeride = Genaue_Ephemeride_der_Umgebung();
+    if (!w.genau || !z.genaue_ephemeride) {
+        z.ephemeride = &Reihenephemeride();
+        return !w.genau;
+    }
+    z.genaue_ephemeride->DeltaT_setzen(w.deltat);
+    z.genaue_ephemeride->Refraktion_setzen(w.refraktion);
+    z.ephemeride = z.genaue_ephemeride.get();
+    return true;
+}
+
 std::string Quellentext(const Ephemeridenquelle& q) {
     switch (q.art) {
     case Ephemeridenquelle::Art::Datei: return q.text;

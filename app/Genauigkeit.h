@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Zustand.h"
 #include "astro/GenaueEphemeride.h"
 #include "text/Muster.h"
 
@@ -25,6 +26,12 @@ std::string Quellentext(const Ephemeridenquelle& q);
 // What a user should be told when the files did not answer at an instant:
 // empty when they did.
 std::string Quellenwarnung(const Ephemeridenquelle& q);
+
+// Puts the state's choice of ephemeris (z.Ephemeridenauswahl) into effect: the precise ephemeris
+// (opened once, kept while chosen) with the chosen Delta T and refraction,
+// or the series; a recomputation is requested. Returns false when the
+// precise one is chosen but this build has none (the series answer).
+bool Ephemeride_anwenden(Anwendungszustand& z);
 
 // Delta T in seconds as shown: one decimal with the locale's separator
 // ("69,2 s").

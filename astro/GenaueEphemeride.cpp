@@ -74,6 +74,8 @@ public:
         sternzeit_ = {};
     }
 
+    void Refraktion_setzen(bool an) override { refraktion_ = an; }
+
     Ephemeridenquelle Quelle(double jd) const override {
         return geschuetzt("Quelle", [&] {
             // The worse of the two bodies' sources is the one to name.
@@ -145,8 +147,11 @@ public:
             const Rechnung t = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
             if (!t.gut) return reihen().Horizont(k, jd, o, ortslaenge, ortsbreite);
             const Horizontort h = horizont(jd, ort, t.x[0], t.x[1]);
-            // The true height, without refraction, as the series give it.
-            return Horizontort{halbkreis(h.azimut), h.hoehe};
+            // The true height, as the series give it, unless the refracted
+            // one is asked for.
+            const double hoehe =
+                refraktion_ ? bibliothek([&] { return swe_refrac(h.hoehe, 1013.25, 10, SE_TRUE_TO_APP); }) : h.hoehe;
+            return Horizontort{halbkreis(h.azimut), hoehe};
         });
     }
 
@@ -449,6 +454,7 @@ private:
 
     std::string ordner_;
     std::optional<double> deltat_;
+    bool refraktion_ = false;
     struct Sternzeit {
         bool belegt = false;
         double jd = 0, stunden = 0;
