@@ -4,6 +4,7 @@
 #include "app/Start.h"
 #include "app/gui/Anzeige.h"
 #include "app/gui/Beschriftungen.h"
+#include "app/gui/Ephemeridenschalter.h"
 #include "app/gui/Hilfeansicht.h"
 #include "app/gui/Hilfetaste.h"
 #include "app/gui/Infofenster.h"
@@ -41,6 +42,7 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
     anwendung.fehlende_einstellungen_melden = !ordner.konfigurationsordner;
     anwendung.nur_lesen = ordner.nur_lesen;
     anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
+    ephemeridenschalter_ = new Ephemeridenschalter(anwendung, *anzeige_, *anzeige_->Menue("Ansicht"));
     info_ = std::make_unique<Infodialog>(anzeige_.get());
     hilfe_ = std::make_unique<Hilfeansicht>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_);
     orte_ = std::make_unique<Orte>(anwendung, anzeige_.get());
@@ -87,7 +89,10 @@ QList<QWidget*> Programm::fenster() const {
             hilfe_.get(),   mondbild_.get(), sonnenbild_.get()};
 }
 
-void Programm::starten() { anzeige_->Form_Load(); }
+void Programm::starten() {
+    anzeige_->Form_Load();
+    if (anwendung.zustand.Ephemeridenauswahl.genau) ephemeridenschalter_->anwenden();
+}
 
 bool Programm::speichern() {
     if (!anwendung.nur_lesen.empty()) {

@@ -15,6 +15,7 @@ class QWidget;
 namespace kel {
 
 class Anzeige;
+class Ephemeridenschalter;
 class Hilfeansicht;
 class Hilfetaste;
 class Infodialog;
@@ -40,6 +41,7 @@ public:
 
     Anwendung anwendung;
     Anzeige& anzeige() { return *anzeige_; }
+    Ephemeridenschalter& ephemeridenschalter() { return *ephemeridenschalter_; }
     // Every top-level window of the run, main window first.
     QList<QWidget*> fenster() const;
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<Mondbild> mondbild_;
     std::unique_ptr<Sonnenbild> sonnenbild_;
     std::unique_ptr<Hilfetaste> hilfetaste_;
+    Ephemeridenschalter* ephemeridenschalter_ = nullptr; // a child of the main window
 };
 
 } // namespace kel
