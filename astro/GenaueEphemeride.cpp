@@ -24,6 +24,9 @@ constexpr double MONDRADIUS_KM = 1737.4;
 // The searches stop once a step is below this (about 1 ms); the instants are
 // shown to the second.
 constexpr double SUCHGENAUIGKEIT = 1e-8;
+// Steps that still circle below this (under 10 ms) after twenty passes are
+// the theory's noise, not a failed search.
+constexpr double RAUSCHGRENZE = 1e-7;
 // Searches start this far (days) before the instant, so that no event is
 // skipped: the series' phases and seasons lie within some twenty minutes of
 // the true ones today, and within hours where they lack Delta T (most of a
@@ -56,6 +59,19 @@ auto bibliothek(F f) {
 // are in force; another one sets its own before it computes.
 const void* aktiv = nullptr;
 
+// A day's event asked for, and the answer kept for it.
+struct Tagesfrage {
+    bool belegt = false;
+    Tagesvorgang v = Tagesvorgang::Aufgang;
+    Koerper k = Koerper::Sonne;
+    double laenge = 0, breite = 0, jd0 = 0, zone = 0;
+    bool operator==(const Tagesfrage&) const = default;
+};
+struct Tagesantwort {
+    Tagesfrage frage;
+    Tagesereignis antwort;
+};
+
 class Genau final : public Genaue_Ephemeride {
 public:
     explicit Genau(std::string ordner) : ordner_(std::move(ordner)) {}
@@ -72,8 +88,11 @@ public:
         finsternis_ = {};
         gemerkt_ = {};
         sternzeit_ = {};
+        gefunden_ = {};
+        tage_ = {};
     }
 
+    // Rise and set do not depend on it (their height is the almanac's).
     void Refraktion_setzen(bool an) override { refraktion_ = an; }
 
     Ephemeridenquelle Quelle(double jd) const override {
@@ -240,8 +259,21 @@ public:
     // Rise and set by the almanac's definition: the upper limb at the
     // horizon with standard refraction, the moon seen from the place;
     // culmination at the transit over the meridian.
+    // The day's rise, culmination and set are asked for at every rare
+    // update; the answers for the same day and place are kept.
     Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
                                     double zone) const override {
+        const Tagesfrage frage{true, v, k, ortslaenge, ortsbreite, jd0, zone};
+        for (const Tagesantwort& t : tage_)
+            if (t.frage == frage) return t.antwort;
+        Tagesereignis antwort = tagesereignis(v, k, ortslaenge, ortsbreite, jd0, zone);
+        tage_[naechster_tag_] = {frage, antwort};
+        naechster_tag_ = (naechster_tag_ + 1) % tage_.size();
+        return antwort;
+    }
+
+    Tagesereignis tagesereignis(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
+                                double zone) const {
         const double anfang = jd0 - zone;
         const auto ergebnis = geschuetzt("Tagesereignis_von", [&]() -> std::optional<double> {
             if (!rechnen(k, anfang, 0).gut || !rechnen(k, anfang + 1, 0).gut) return std::nullopt;
@@ -406,27 +438,50 @@ private:
     // The instant near `start` at which the apparent longitudes reach `w`,
     // by Newton's method; empty where the library gives no values.
     std::optional<double> verfeinern(double start, double w, bool phase) const {
-        double t = start;
+        double t = start, schritt = 0;
         for (int i = 0; i < 20; ++i) {
             const auto a = abweichung(t, w, phase);
             if (!a || a->second == 0) return std::nullopt;
-            const double schritt = a->first / a->second;
+            schritt = a->first / a->second;
             t -= schritt;
             if (std::fabs(schritt) < SUCHGENAUIGKEIT) return t;
         }
+        // The analytical theory's last digits are noise: there the steps
+        // can circle at a few hundred-millionths of a day, well below what
+        // is shown.
+        if (std::fabs(schritt) < RAUSCHGRENZE) return t;
         return std::nullopt;
+    }
+
+    // An event found near `t`, refined once more from a start that depends
+    // on the event alone (the middle of its hour): every search that finds
+    // it, from whatever instant, gives the very same instant, so a kept
+    // result is what a fresh search would give.
+    std::optional<double> festlegen(double t, double w, bool phase) const {
+        return verfeinern((std::floor(t * 24) + 0.5) / 24, w, phase);
     }
 
     // The first event from jd + 0.000005 on, as the series' searches count:
     // the series find it to within minutes, the refinement makes it exact.
+    // A search from `von` that found `bis` is kept: from any instant in
+    // between the same event is the next one (events of one angle lie a
+    // lunation or a year apart), so the lunation's phases and the year's
+    // seasons are searched once, not at every rare update.
     template <class Reihe>
     double suchen(double jd, double w, bool phase, Reihe reihe) const {
         const double ab = jd + 0.000005;
+        for (const Gefunden& g : gefunden_)
+            if (g.bis > g.von && g.phase == phase && g.w == w && jd >= g.von && ab <= g.bis) return g.bis;
         double naeherung = reihe(jd - SUCHVORLAUF, w);
         for (int versuch = 0; versuch < 2; ++versuch) {
-            const auto t = verfeinern(naeherung, w, phase);
+            auto t = verfeinern(naeherung, w, phase);
+            if (t) t = festlegen(*t, w, phase);
             if (!t) return reihe(jd, w);
-            if (*t >= ab) return *t;
+            if (*t >= ab) {
+                gefunden_[naechstes_gefunden_] = {phase, w, jd, *t};
+                naechstes_gefunden_ = (naechstes_gefunden_ + 1) % gefunden_.size();
+                return *t;
+            }
             naeherung = reihe(*t + SUCHVORLAUF, w);
         }
         return reihe(jd, w);
@@ -460,6 +515,15 @@ private:
         double jd = 0, stunden = 0;
     };
 
+    struct Gefunden {
+        bool phase = false;
+        double w = 0, von = 0, bis = 0;
+    };
+
+    mutable std::array<Gefunden, 8> gefunden_{};
+    mutable std::size_t naechstes_gefunden_ = 0;
+    mutable std::array<Tagesantwort, 6> tage_{};
+    mutable std::size_t naechster_tag_ = 0;
     mutable std::array<Finsternis, 2> finsternis_{};
     mutable Sternzeit sternzeit_{};
     mutable std::array<Gemerkt, 12> gemerkt_{};
