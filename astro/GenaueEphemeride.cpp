@@ -325,10 +325,16 @@ private:
         Rechnung r;
     };
 
-    // The last eclipse found and the instant its search started: a search
+    // An eclipse found and the instant its search started: a search
     // from any instant between the two finds the same eclipse.
     struct Finsternis {
         double von = 0, bis = -1;
+    };
+    // Several per kind: a user who switches between stored instants jumps
+    // back and forth between the same few eclipses.
+    struct Finsternisse {
+        std::array<Finsternis, 8> liste{};
+        std::size_t naechste = 0;
     };
 
     static const Ephemeride& reihen() { return Reihenephemeride(); }
@@ -488,8 +494,9 @@ private:
     }
 
     template <class Suche, class Ersatz>
-    double finsternis(Finsternis& f, double jd, Suche suche, Ersatz ersatz) const {
-        if (jd >= f.von && jd < f.bis) return f.bis;
+    double finsternis(Finsternisse& f, double jd, Suche suche, Ersatz ersatz) const {
+        for (const Finsternis& g : f.liste)
+            if (jd >= g.von && jd < g.bis) return g.bis;
         bereit();
         std::array<double, 10> t{};
         std::array<char, AS_MAXCH> fehler{};
@@ -499,7 +506,8 @@ private:
             if (bibliothek([&] { return suche(ab, t.data(), fehler.data()); }) < 0 || !std::isfinite(t[0]))
                 return ersatz();
             if (t[0] > jd) {
-                f = {jd, t[0]};
+                f.liste[f.naechste] = {jd, t[0]};
+                f.naechste = (f.naechste + 1) % f.liste.size();
                 return t[0];
             }
             ab = t[0] + 1;
@@ -524,7 +532,7 @@ private:
     mutable std::size_t naechstes_gefunden_ = 0;
     mutable std::array<Tagesantwort, 6> tage_{};
     mutable std::size_t naechster_tag_ = 0;
-    mutable std::array<Finsternis, 2> finsternis_{};
+    mutable std::array<Finsternisse, 2> finsternis_{};
     mutable Sternzeit sternzeit_{};
     mutable std::array<Gemerkt, 12> gemerkt_{};
     mutable std::size_t naechster_ = 0;
