@@ -4,12 +4,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <ostream>
 
 #include "app/Befehlszeile.h"
 #include "app/Ereignisausgabe.h"
 #include "app/Ereignisse.h"
+#include "app/Genauigkeit.h"
 #include "app/Start.h"
 #include "app/Takt.h"
 #include "text/Namen.h"
@@ -62,6 +64,9 @@ const char* const HILFE =
     "  --arten LISTE           Ereignisarten, mit Kommas: phasen, jahreszeiten, finsternisse,\n"
     "                          sonne, mond, ostern (Vorgabe: alle)\n"
     "  --format json|csv|ics   Ausgabe der Ereignisse (Vorgabe: json); ics für Kalenderprogramme\n"
+    "  --genau                 Werte und Ereignisse aus der genauen Ephemeride (Swiss Ephemeris,\n"
+    "                          Dateien aus $SE_EPHE_PATH oder /usr/share/libswe/ephe); dazu die\n"
+    "                          Schlüssel Quelle und DeltaT (Sekunden)\n"
     "  --verbose               nennt auf stderr den gelesenen Programmordner\n"
     "  --help                  diese Hilfe\n"
     "  --version               Version und Lizenz\n"
@@ -135,7 +140,7 @@ struct Optionen {
     std::optional<long> zone;
     std::optional<std::string> zonenname, datumstext; // --zone as an identifier; --datum as given
     std::optional<char> kalender;
-    bool json = false, hilfe = false, version = false, ausfuehrlich = false, datum = false;
+    bool json = false, hilfe = false, version = false, ausfuehrlich = false, datum = false, genau = false;
     std::optional<Isozeit> zeit;                                   // --datum read
     std::optional<std::pair<std::string, std::string>> ereignisse; // VON, BIS as given
     std::optional<unsigned> arten;
@@ -150,6 +155,7 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         if (name == "--help" || name == "-h") { o.hilfe = true; continue; }
         if (name == "--version") { o.version = true; continue; }
         if (name == "--verbose") { o.ausfuehrlich = true; continue; }
+        if (name == "--genau") { o.genau = true; continue; }
         if (name == "--ereignisse") {
             if (i + 2 >= a.size()) return "Option --ereignisse braucht zwei Daten: VON BIS";
             o.ereignisse = {a[i + 1], a[i + 2]};
@@ -256,8 +262,19 @@ Gebietsschema Gebiet_aus_Umgebung(const char* lc_all, const char* lc_messages, c
 
 namespace {
 
+// The source at an instant in words, and the warning it calls for.
+struct Ephemerideneinordnung {
+    Ephemeridenquelle::Art art;
+    std::string text, warnung;
+};
+Ephemerideneinordnung einordnen(const Ephemeride& e, double jd) {
+    const Ephemeridenquelle q = e.Quelle(jd);
+    return {q.art, Quellentext(q), Quellenwarnung(q)};
+}
+
 // The events of the range, in the chosen format, as they are found.
-int ereignisse_ausgeben(const Optionen& o, Anwendungszustand& z, double jetzt_jd, std::ostream& aus) {
+int ereignisse_ausgeben(const Optionen& o, Anwendungszustand& z, double jetzt_jd, std::ostream& aus,
+                        std::ostream& fehler) {
     const bool gregorianisch = o.kalender != 'J';
     Ereignisauftrag auftrag;
     auftrag.von = *ISO_Tag_lesen(o.ereignisse->first, gregorianisch);
@@ -269,6 +286,19 @@ int ereignisse_ausgeben(const Optionen& o, Anwendungszustand& z, double jetzt_jd
     const Ortsdaten& ort = z.Ort(z.Ortsnummer);
     Ereignisschreiber schreiber(aus, o.format.value_or(Ereignisformat::JSON), {ort.Name, Ortslaenge(z), Ortsbreite(z)},
                                 jetzt_jd);
+    // With --genau every event says where it came from; a source other than
+    // the files is reported once, the first time it answers.
+    std::optional<Ephemeridenquelle::Art> gemeldet;
+    if (o.genau) {
+        schreiber.herkunft_angeben([&](double jd) {
+            const Ephemerideneinordnung q = einordnen(*z.ephemeride, jd);
+            if (!q.warnung.empty() && gemeldet != q.art) {
+                fehler << "kelvara-almanach: " << q.warnung << "\n";
+                gemeldet = q.art;
+            }
+            return Ereignisherkunft{q.text, z.ephemeride->DeltaT(jd)};
+        });
+    }
     schreiber.anfang();
     Ereignisse_auflisten(z, auftrag, name, [&schreiber](const Ereignis& e) {
         schreiber.schreiben(e);
@@ -434,7 +464,18 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
         fehler << "kelvara-almanach: Zeitzone " << Zonenwahlname(z.Zone(static_cast<int>(zeile))) << " (Zeile "
                << std::to_string(zeile) << ", " << zonenherkunft << ")\n";
     }
-    if (o.ereignisse) return ereignisse_ausgeben(o, z, jetzt_jd, aus);
+    // The precise ephemeris, for the values and the event lists alike, with
+    // the Delta T and refraction the clock's settings hold. Without --genau
+    // the series answer, whatever the settings file chose.
+    bool genau = false;
+    if (o.genau) {
+        z.Ephemeridenauswahl.genau = true;
+        genau = Ephemeride_anwenden(z);
+        if (!genau)
+            fehler << "kelvara-almanach: --genau: dieses Programm ist ohne die genaue Ephemeride gebaut; die Werte "
+                       "kommen aus den Reihen der Uhr\n";
+    }
+    if (o.ereignisse) return ereignisse_ausgeben(o, z, jetzt_jd, aus, fehler);
     double jd = o.jd.value_or(jetzt_jd);
     Ortszeilen zeilen;
     if (o.zeit && o.zeit->lokal) {
@@ -472,6 +513,12 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     liste.emplace_back("Sonnenbild.Wert(6)", sonne.L0);
     liste.emplace_back("Sonnenbild.Wert(7)", sonne.Rotation);
 
+    if (o.genau) {
+        const Ephemerideneinordnung q = einordnen(*z.ephemeride, jd);
+        if (!q.warnung.empty()) fehler << "kelvara-almanach: " << q.warnung << "\n";
+        liste.emplace_back("Quelle", genau ? q.text : "Reihen der Uhr, ohne genaue Ephemeride gebaut");
+        liste.emplace_back("DeltaT", DeltaT_Text(z.ephemeride->DeltaT(jd), g));
+    }
     if (o.format) return zahlen_ausgeben(z, zeilen, jd, aus);
     if (o.json) {
         aus << "{";

@@ -262,7 +262,10 @@ void Ereignisschreiber::ics_zeile(const std::string& zeile) {
 void Ereignisschreiber::anfang() {
     switch (format_) {
     case Ereignisformat::JSON: aus_ << "["; break;
-    case Ereignisformat::CSV: aus_ << "art,name,jd,utc,ortszeit,datum,ganztags,azimut,hoehe,wort\r\n"; break;
+    case Ereignisformat::CSV:
+        aus_ << "art,name,jd,utc,ortszeit,datum,ganztags,azimut,hoehe,wort" << (herkunft_ ? ",quelle,deltat_s" : "")
+             << "\r\n";
+        break;
     case Ereignisformat::ICS:
         ics_zeile("BEGIN:VCALENDAR");
         ics_zeile("VERSION:2.0");
@@ -276,6 +279,7 @@ void Ereignisschreiber::schreiben(const Ereignis& e) {
     const std::string utc = ISO_Zeitpunkt(e.jd, e.zone, true);
     const std::string lokal = ISO_Zeitpunkt(e.jd, e.zone, false);
     const std::string tag = lokaler_tag(e);
+    const std::optional<Ereignisherkunft> herkunft = herkunft_ ? std::optional(herkunft_(e.jd)) : std::nullopt;
     switch (format_) {
     case Ereignisformat::JSON:
         aus_ << (erstes_ ? "\n " : ",\n ") << "{\"art\": " << JSON_Text(e.art) << ", \"name\": " << JSON_Text(e.name)
@@ -284,12 +288,16 @@ void Ereignisschreiber::schreiben(const Ereignis& e) {
         if (e.azimut) aus_ << ", \"azimut\": " << zahl(*e.azimut, 4);
         if (e.hoehe) aus_ << ", \"hoehe\": " << zahl(*e.hoehe, 4);
         if (!e.wort.empty()) aus_ << ", \"wort\": " << JSON_Text(e.wort);
+        if (herkunft)
+            aus_ << ", \"quelle\": " << JSON_Text(herkunft->quelle) << ", \"deltat_s\": " << zahl(herkunft->deltat, 3);
         aus_ << "}";
         break;
     case Ereignisformat::CSV:
         aus_ << e.art << "," << csv_feld(e.name) << "," << zahl(e.jd, 8) << "," << utc << "," << lokal << "," << tag
              << "," << (e.ganztags ? "1" : "0") << "," << (e.azimut ? zahl(*e.azimut, 4) : "") << ","
-             << (e.hoehe ? zahl(*e.hoehe, 4) : "") << "," << csv_feld(e.wort) << "\r\n";
+             << (e.hoehe ? zahl(*e.hoehe, 4) : "") << "," << csv_feld(e.wort);
+        if (herkunft) aus_ << "," << csv_feld(herkunft->quelle) << "," << zahl(herkunft->deltat, 3);
+        aus_ << "\r\n";
         break;
     case Ereignisformat::ICS: {
         const Zeitteile t = zerlegen(e.jd, e.zone);
@@ -308,6 +316,8 @@ void Ereignisschreiber::schreiben(const Ereignis& e) {
         }
         ics_zeile("SUMMARY:" + ics_text(e.wort.empty() ? e.name : e.name + ": " + e.wort));
         if (!ort_.name.empty()) ics_zeile("LOCATION:" + ics_text(ort_.name));
+        if (herkunft)
+            ics_zeile("DESCRIPTION:" + ics_text("Quelle: " + herkunft->quelle + ", DeltaT: " + zahl(herkunft->deltat, 1) + " s"));
         ics_zeile("TRANSP:TRANSPARENT");
         ics_zeile("END:VEVENT");
         break;

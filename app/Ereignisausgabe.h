@@ -4,6 +4,7 @@
 // iCalendar (RFC 5545). Numbers and times are written the same way whatever
 // the locale: "." as decimal separator, ISO 8601 times in the proleptic
 // Gregorian calendar, whole seconds.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,10 +34,21 @@ struct Ereignisort {
     double laenge = 0, breite = 0;
 };
 
+// Where an event's instant came from: the source's name and Delta T in
+// seconds at that instant.
+struct Ereignisherkunft {
+    std::string quelle;
+    double deltat = 0;
+};
+
 class Ereignisschreiber {
 public:
     // `jetzt` (UT) is the file's time stamp (iCalendar's DTSTAMP).
     Ereignisschreiber(std::ostream& aus, Ereignisformat format, Ereignisort ort, double jetzt);
+    // Gives every event its source and Delta T (JSON "quelle" and
+    // "deltat_s", two more CSV columns, an iCalendar DESCRIPTION); set before
+    // anfang(). Without it the lists are as they always were.
+    void herkunft_angeben(std::function<Ereignisherkunft(double jd)> herkunft) { herkunft_ = std::move(herkunft); }
     void anfang();
     void schreiben(const Ereignis& e);
     void ende();
@@ -49,6 +61,7 @@ private:
     Ereignisort ort_;
     std::string ortskennung_;
     double jetzt_;
+    std::function<Ereignisherkunft(double)> herkunft_;
     bool erstes_ = true;
 };
 

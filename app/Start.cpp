@@ -15,6 +15,7 @@ Einstellungsdaten Einstellungen_aus(const Anwendungszustand& z) {
     d.Ortsliste = z.Ortsliste;
     d.Ortsnummer = z.Ortsnummer;
     d.Zeitpunkte = z.Zeitpunkte;
+    d.Ephemeridenauswahl = z.Ephemeridenauswahl;
     return d;
 }
 
@@ -26,6 +27,7 @@ void Einstellungen_uebernehmen(const Einstellungsdaten& d, Anwendungszustand& z)
     z.Ortsliste = d.Ortsliste;
     z.Ortsnummer = d.Ortsnummer;
     z.Zeitpunkte = d.Zeitpunkte;
+    z.Ephemeridenauswahl = d.Ephemeridenauswahl;
 }
 
 Startergebnis Starten(Anwendungszustand& z, const Gebietsschema& g, const std::filesystem::path& ordner,

@@ -2,11 +2,14 @@
 // The application's state: one object, owned by the application and handed
 // to the windows, holding everything that lives for the whole run.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Bauangaben.h"
 #include "astro/Ephemeride.h"
+#include "astro/GenaueEphemeride.h"
+#include "files/Einstellungen.h"
 #include "text/Muster.h"
 #include "calendar/Zeitpunkt.h"
 #include "places/Ort.h"
@@ -38,6 +41,10 @@ struct Anwendungszustand {
     // Where the sky's values come from; the series unless a precise
     // ephemeris is chosen. Never null.
     const Ephemeride* ephemeride = &Reihenephemeride();
+    // The user's choice, as stored (Ephemeride_anwenden puts it into effect),
+    // and the precise ephemeris while it is in use.
+    Ephemeridenwahl Ephemeridenauswahl;
+    std::shared_ptr<Genaue_Ephemeride> genaue_ephemeride;
 
     double JD_Anzeige = 0;
     double Zonenoffset = 0;            // days, local clock time minus UT

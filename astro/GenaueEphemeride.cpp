@@ -24,6 +24,9 @@ constexpr double MONDRADIUS_KM = 1737.4;
 // The searches stop once a step is below this (about 1 ms); the instants are
 // shown to the second.
 constexpr double SUCHGENAUIGKEIT = 1e-8;
+// Steps that still circle below this (under 10 ms) after twenty passes are
+// the theory's noise, not a failed search.
+constexpr double RAUSCHGRENZE = 1e-7;
 // Searches start this far (days) before the instant, so that no event is
 // skipped: the series' phases and seasons lie within some twenty minutes of
 // the true ones today, and within hours where they lack Delta T (most of a
@@ -56,6 +59,19 @@ auto bibliothek(F f) {
 // are in force; another one sets its own before it computes.
 const void* aktiv = nullptr;
 
+// A day's event asked for, and the answer kept for it.
+struct Tagesfrage {
+    bool belegt = false;
+    Tagesvorgang v = Tagesvorgang::Aufgang;
+    Koerper k = Koerper::Sonne;
+    double laenge = 0, breite = 0, jd0 = 0, zone = 0;
+    bool operator==(const Tagesfrage&) const = default;
+};
+struct Tagesantwort {
+    Tagesfrage frage;
+    Tagesereignis antwort;
+};
+
 class Genau final : public Genaue_Ephemeride {
 public:
     explicit Genau(std::string ordner) : ordner_(std::move(ordner)) {}
@@ -71,7 +87,13 @@ public:
         aktiv = nullptr;
         finsternis_ = {};
         gemerkt_ = {};
+        sternzeit_ = {};
+        gefunden_ = {};
+        tage_ = {};
     }
+
+    // Rise and set do not depend on it (their height is the almanac's).
+    void Refraktion_setzen(bool an) override { refraktion_ = an; }
 
     Ephemeridenquelle Quelle(double jd) const override {
         return geschuetzt("Quelle", [&] {
@@ -105,7 +127,7 @@ public:
     double Ortssternzeit(double jd, double ortslaenge) const override {
         return geschuetzt("Ortssternzeit", [&] {
             if (!rechnen(Koerper::Sonne, jd, 0).gut) return reihen().Ortssternzeit(jd, ortslaenge);
-            const double x = bibliothek([&] { return swe_sidtime(jd); }) / 24 - ortslaenge / 360;
+            const double x = sternzeit(jd) / 24 - ortslaenge / 360;
             return x - std::floor(x);
         });
     }
@@ -143,14 +165,12 @@ public:
             swe_set_topo(ort[0], ort[1], ort[2]);
             const Rechnung t = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
             if (!t.gut) return reihen().Horizont(k, jd, o, ortslaenge, ortsbreite);
-            std::array<double, 3> aequator{t.x[0], t.x[1], t.x[2]};
-            std::array<double, 3> horizont{};
-            bibliothek([&] {
-                swe_azalt(jd, SE_EQU2HOR, ort.data(), 0, 10, aequator.data(), horizont.data());
-                return 0;
-            });
-            // The true height, without refraction, as the series give it.
-            return Horizontort{halbkreis(horizont[0]), horizont[1]};
+            const Horizontort h = horizont(jd, ort, t.x[0], t.x[1]);
+            // The true height, as the series give it, unless the refracted
+            // one is asked for.
+            const double hoehe =
+                refraktion_ ? bibliothek([&] { return swe_refrac(h.hoehe, 1013.25, 10, SE_TRUE_TO_APP); }) : h.hoehe;
+            return Horizontort{halbkreis(h.azimut), hoehe};
         });
     }
 
@@ -164,12 +184,19 @@ public:
 
     double Zeitgleichung(double jd, const Himmelsort& sonne) const override {
         return geschuetzt("Zeitgleichung", [&] {
-            std::array<char, AS_MAXCH> fehler{};
-            double e = 0;
-            if (!rechnen(Koerper::Sonne, jd, 0).gut ||
-                bibliothek([&] { return swe_time_equ(jd, &e, fehler.data()); }) < 0)
-                return reihen().Zeitgleichung(jd, sonne);
-            return e;
+            // The library's equation of time, its steps taken here so that
+            // the sidereal time and the sun's place of date the tick has
+            // already asked for are used again: local apparent minus local
+            // mean time at Greenwich.
+            const Rechnung q = rechnen(Koerper::Sonne, jd, SEFLG_EQUATORIAL);
+            if (!rechnen(Koerper::Sonne, jd, 0).gut || !q.gut) return reihen().Zeitgleichung(jd, sonne);
+            return bibliothek([&] {
+                const double t = jd + 0.5;
+                const double mittag = (sternzeit(jd) - (t - std::floor(t)) * 24) * 15;
+                double d = swe_degnorm(mittag - q.x[0] - 180);
+                if (d > 180) d -= 360;
+                return d * 4 / 1440.0;
+            });
         });
     }
 
@@ -232,8 +259,21 @@ public:
     // Rise and set by the almanac's definition: the upper limb at the
     // horizon with standard refraction, the moon seen from the place;
     // culmination at the transit over the meridian.
+    // The day's rise, culmination and set are asked for at every rare
+    // update; the answers for the same day and place are kept.
     Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
                                     double zone) const override {
+        const Tagesfrage frage{true, v, k, ortslaenge, ortsbreite, jd0, zone};
+        for (const Tagesantwort& t : tage_)
+            if (t.frage == frage) return t.antwort;
+        Tagesereignis antwort = tagesereignis(v, k, ortslaenge, ortsbreite, jd0, zone);
+        tage_[naechster_tag_] = {frage, antwort};
+        naechster_tag_ = (naechster_tag_ + 1) % tage_.size();
+        return antwort;
+    }
+
+    Tagesereignis tagesereignis(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
+                                double zone) const {
         const double anfang = jd0 - zone;
         const auto ergebnis = geschuetzt("Tagesereignis_von", [&]() -> std::optional<double> {
             if (!rechnen(k, anfang, 0).gut || !rechnen(k, anfang + 1, 0).gut) return std::nullopt;
@@ -285,10 +325,16 @@ private:
         Rechnung r;
     };
 
-    // The last eclipse found and the instant its search started: a search
+    // An eclipse found and the instant its search started: a search
     // from any instant between the two finds the same eclipse.
     struct Finsternis {
         double von = 0, bis = -1;
+    };
+    // Several per kind: a user who switches between stored instants jumps
+    // back and forth between the same few eclipses.
+    struct Finsternisse {
+        std::array<Finsternis, 8> liste{};
+        std::size_t naechste = 0;
     };
 
     static const Ephemeride& reihen() { return Reihenephemeride(); }
@@ -300,16 +346,10 @@ private:
         bereit();
         swe_set_topo(ort[0], ort[1], ort[2]);
         const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
-        std::array<double, 3> aequator{q.x[0], q.x[1], q.x[2]};
-        std::array<double, 3> horizont{};
-        bibliothek([&] {
-            swe_azalt(jd, SE_EQU2HOR, ort.data(), 0, 10, aequator.data(), horizont.data());
-            return 0;
-        });
         // Semidiameter: the sun's 16', the moon's from its distance.
         const double halbmesser =
             k == Koerper::Sonne ? 16.0 / 60 : std::asin(MONDRADIUS_KM / (q.x[2] * KM_JE_AE)) * 180 / std::numbers::pi;
-        return horizont[1] + halbmesser > HORIZONT;
+        return horizont(jd, ort, q.x[0], q.x[1]).hoehe + halbmesser > HORIZONT;
     }
 
     static std::string name(const char* pfad) {
@@ -317,6 +357,33 @@ private:
         const std::string p = pfad;
         const auto schraeg = p.rfind('/');
         return schraeg == std::string::npos ? p : p.substr(schraeg + 1);
+    }
+
+    // Apparent sidereal time at Greenwich in hours. The tick asks for it
+    // three times at one instant (the clock's field and both bodies'
+    // horizon places), and the library's series for it is long: the last
+    // instant's value is kept.
+    double sternzeit(double jd) const {
+        bereit();
+        if (sternzeit_.jd != jd || !sternzeit_.belegt) {
+            sternzeit_ = {true, jd, bibliothek([&] { return swe_sidtime(jd); })};
+        }
+        return sternzeit_.stunden;
+    }
+
+    // Azimuth from the south toward the west, [0, 360), and true height of
+    // right ascension `ra` and declination `dek` at instant jd for the place
+    // `ort` (east longitude, latitude, height): the library's own steps for
+    // the horizon, with the sidereal time kept above.
+    Horizontort horizont(double jd, const std::array<double, 3>& ort, double ra, double dek) const {
+        return bibliothek([&] {
+            const double armc = swe_degnorm(sternzeit(jd) * 15 + ort[0]);
+            const double mdd = swe_degnorm(ra - armc);
+            std::array<double, 3> x{swe_degnorm(mdd - 90), dek, 1};
+            swe_cotrans(x.data(), x.data(), 90 - ort[1]);
+            x[0] = swe_degnorm(x[0] + 90);
+            return Horizontort{360 - x[0], x[1]};
+        });
     }
 
     // Puts this ephemeris' folder and Delta T into the library.
@@ -377,35 +444,59 @@ private:
     // The instant near `start` at which the apparent longitudes reach `w`,
     // by Newton's method; empty where the library gives no values.
     std::optional<double> verfeinern(double start, double w, bool phase) const {
-        double t = start;
+        double t = start, schritt = 0;
         for (int i = 0; i < 20; ++i) {
             const auto a = abweichung(t, w, phase);
             if (!a || a->second == 0) return std::nullopt;
-            const double schritt = a->first / a->second;
+            schritt = a->first / a->second;
             t -= schritt;
             if (std::fabs(schritt) < SUCHGENAUIGKEIT) return t;
         }
+        // The analytical theory's last digits are noise: there the steps
+        // can circle at a few hundred-millionths of a day, well below what
+        // is shown.
+        if (std::fabs(schritt) < RAUSCHGRENZE) return t;
         return std::nullopt;
+    }
+
+    // An event found near `t`, refined once more from a start that depends
+    // on the event alone (the middle of its hour): every search that finds
+    // it, from whatever instant, gives the very same instant, so a kept
+    // result is what a fresh search would give.
+    std::optional<double> festlegen(double t, double w, bool phase) const {
+        return verfeinern((std::floor(t * 24) + 0.5) / 24, w, phase);
     }
 
     // The first event from jd + 0.000005 on, as the series' searches count:
     // the series find it to within minutes, the refinement makes it exact.
+    // A search from `von` that found `bis` is kept: from any instant in
+    // between the same event is the next one (events of one angle lie a
+    // lunation or a year apart), so the lunation's phases and the year's
+    // seasons are searched once, not at every rare update.
     template <class Reihe>
     double suchen(double jd, double w, bool phase, Reihe reihe) const {
         const double ab = jd + 0.000005;
+        for (const Gefunden& g : gefunden_)
+            if (g.bis > g.von && g.phase == phase && g.w == w && jd >= g.von && ab <= g.bis) return g.bis;
         double naeherung = reihe(jd - SUCHVORLAUF, w);
         for (int versuch = 0; versuch < 2; ++versuch) {
-            const auto t = verfeinern(naeherung, w, phase);
+            auto t = verfeinern(naeherung, w, phase);
+            if (t) t = festlegen(*t, w, phase);
             if (!t) return reihe(jd, w);
-            if (*t >= ab) return *t;
+            if (*t >= ab) {
+                gefunden_[naechstes_gefunden_] = {phase, w, jd, *t};
+                naechstes_gefunden_ = (naechstes_gefunden_ + 1) % gefunden_.size();
+                return *t;
+            }
             naeherung = reihe(*t + SUCHVORLAUF, w);
         }
         return reihe(jd, w);
     }
 
     template <class Suche, class Ersatz>
-    double finsternis(Finsternis& f, double jd, Suche suche, Ersatz ersatz) const {
-        if (jd >= f.von && jd < f.bis) return f.bis;
+    double finsternis(Finsternisse& f, double jd, Suche suche, Ersatz ersatz) const {
+        for (const Finsternis& g : f.liste)
+            if (jd >= g.von && jd < g.bis) return g.bis;
         bereit();
         std::array<double, 10> t{};
         std::array<char, AS_MAXCH> fehler{};
@@ -415,7 +506,8 @@ private:
             if (bibliothek([&] { return suche(ab, t.data(), fehler.data()); }) < 0 || !std::isfinite(t[0]))
                 return ersatz();
             if (t[0] > jd) {
-                f = {jd, t[0]};
+                f.liste[f.naechste] = {jd, t[0]};
+                f.naechste = (f.naechste + 1) % f.liste.size();
                 return t[0];
             }
             ab = t[0] + 1;
@@ -425,7 +517,23 @@ private:
 
     std::string ordner_;
     std::optional<double> deltat_;
-    mutable std::array<Finsternis, 2> finsternis_{};
+    bool refraktion_ = false;
+    struct Sternzeit {
+        bool belegt = false;
+        double jd = 0, stunden = 0;
+    };
+
+    struct Gefunden {
+        bool phase = false;
+        double w = 0, von = 0, bis = 0;
+    };
+
+    mutable std::array<Gefunden, 8> gefunden_{};
+    mutable std::size_t naechstes_gefunden_ = 0;
+    mutable std::array<Tagesantwort, 6> tage_{};
+    mutable std::size_t naechster_tag_ = 0;
+    mutable std::array<Finsternisse, 2> finsternis_{};
+    mutable Sternzeit sternzeit_{};
     mutable std::array<Gemerkt, 12> gemerkt_{};
     mutable std::size_t naechster_ = 0;
 };

@@ -9,7 +9,7 @@
 // to the true equator and equinox of date (light time, aberration, nutation,
 // true obliquity); sidereal time is apparent; distances are geometric, their
 // rates the library's own speeds; azimuth and height are topocentric for
-// the place, without refraction; phases and seasons are instants at which the
+// the place, without refraction unless it is asked for; phases and seasons are instants at which the
 // apparent longitudes reach the angle; rise and set by the almanac's
 // definition (upper limb, standard refraction, the moon topocentric),
 // culmination at the transit; the eclipse countdowns run to the instant of
@@ -33,6 +33,10 @@ public:
     // A Delta T in seconds that replaces the library's model; empty brings
     // the model back.
     virtual void DeltaT_setzen(std::optional<double> sekunden) = 0;
+    // Heights (Horizont) with the standard refraction of the almanac's
+    // atmosphere (1013.25 hPa, 10 °C) added, as the eye sees them; off:
+    // the true height, as the series give it.
+    virtual void Refraktion_setzen(bool an) = 0;
 };
 
 // Whether this build has the precise ephemeris.

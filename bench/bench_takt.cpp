@@ -71,6 +71,51 @@ void BM_Takt_genau(benchmark::State& s) {
 }
 BENCHMARK(BM_Takt_genau)->Unit(benchmark::kMicrosecond);
 
+// A tick right after a jump of the time machine to an instant years away,
+// for which nothing is kept (the eclipses included). The rare update is left
+// out, as in BM_Takt.
+void BM_Sprung_genau(benchmark::State& s) {
+    const auto genau = kel::Genaue_Ephemeride_oeffnen();
+    if (!genau) {
+        s.SkipWithError("built without the Swiss Ephemeris");
+        return;
+    }
+    Uhr u;
+    u.z.ephemeride = genau.get();
+    long sprung = 0;
+    for (auto _ : s) {
+        u.z.Taktzaehler = 0;
+        u.z.Neuberechnung = false;
+        kel::Taktumgebung t{u.zeilen, u.b, u.f};
+        // Forty instants seven years apart (2026 to 2306), in turn: more
+        // than the ephemeris keeps, so every jump searches anew.
+        kel::Timer1_Timer(u.z, 2461387.3 + 7.0 / 86400 + static_cast<double>(sprung++ % 40) * 2557.3, t);
+        if (t.selten_gelaufen) s.SkipWithError("rare update ran");
+    }
+}
+BENCHMARK(BM_Sprung_genau)->Unit(benchmark::kMicrosecond);
+
+// Switching between three stored instants years apart, as a user does with
+// the time memory: the eclipses found for each are kept.
+void BM_Zeitspeicher_genau(benchmark::State& s) {
+    const auto genau = kel::Genaue_Ephemeride_oeffnen();
+    if (!genau) {
+        s.SkipWithError("built without the Swiss Ephemeris");
+        return;
+    }
+    Uhr u;
+    u.z.ephemeride = genau.get();
+    long sprung = 0;
+    for (auto _ : s) {
+        u.z.Taktzaehler = 0;
+        u.z.Neuberechnung = false;
+        kel::Taktumgebung t{u.zeilen, u.b, u.f};
+        kel::Timer1_Timer(u.z, 2461387.3 + 7.0 / 86400 + static_cast<double>(sprung++ % 3) * 2557.3, t);
+        if (t.selten_gelaufen) s.SkipWithError("rare update ran");
+    }
+}
+BENCHMARK(BM_Zeitspeicher_genau)->Unit(benchmark::kMicrosecond);
+
 void BM_selten_genau(benchmark::State& s) {
     const auto genau = kel::Genaue_Ephemeride_oeffnen();
     if (!genau) {

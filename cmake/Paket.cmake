@@ -25,12 +25,21 @@ the moon.
 
 The interface is German; English captions, help pages and manual pages
 are included. The program kelvara-almanach prints the clock's values for
-any instant in a terminal or as JSON.")
+any instant in a terminal or as JSON, and lists its events over a range of
+days as iCalendar, CSV or JSON.
+
+An optional precise mode computes the sun and the moon from the JPL
+ephemeris files of the Swiss Ephemeris library (apparent places of date,
+Delta T, the moon seen from the place). The library is under the AGPL-3.0;
+section 13 of the GPL-3, Kelvara's licence, allows the combination.")
 # Shared libraries from dpkg-shlibdeps; the rest is loaded at run time:
 # the layout's text metrics are made for Liberation Sans (with a fallback
 # font texts are cut), and under Wayland Qt wants its Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The precise mode's library (libswe2.0) comes through dpkg-shlibdeps; its
+# files for 1800 to 2399 are recommended, the long span suggested.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, swe-basic-data")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "swe-standard-data")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)

@@ -1,5 +1,6 @@
 #include "files/Einstellungen.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,30 @@ std::string Zeitpunktzeile(const Zeitpunktdaten& zp, bool& geaendert) {
            Windows1252_nach_UTF8(std::string(1, static_cast<char>(zp.Kalender)));
 }
 
+std::string Ephemeridenzeile(const Ephemeridenwahl& w) {
+    return std::string(w.genau ? "genau" : "Reihen") + ";" + (w.deltat ? Zahltext(*w.deltat) : "") + ";" +
+           (w.refraktion ? ansicht::JA : ansicht::NEIN);
+}
+
+void Ephemeridenzeile_lesen(std::string wert, Ephemeridenwahl& w) {
+    const std::string art = Feld(wert);
+    const std::string deltat = Feld(wert);
+    const std::string refraktion = Feld(wert);
+    w.genau = art == "genau";
+    w.deltat.reset();
+    // Delta T lies within a day of any instant the clock holds.
+    // Only a number as Zahltext writes it (a blank for the sign of a
+    // positive one); a word is no Delta T of 0.
+    const std::size_t anfang = deltat.find_first_not_of(' ');
+    double s = 0;
+    if (anfang != std::string::npos) {
+        const char* ende = deltat.data() + deltat.size();
+        const auto [p, fehler] = std::from_chars(deltat.data() + anfang, ende, s, std::chars_format::general);
+        if (fehler == std::errc() && p == ende && std::isfinite(s) && std::fabs(s) <= 86400) w.deltat = s;
+    }
+    w.refraktion = refraktion == ansicht::JA;
+}
+
 } // namespace
 
 std::string Schreibfehler_Titel() { return std::string("Fehler beim Schreiben der Datei ") + EINSTELLUNGSDATEI; }
@@ -158,6 +183,8 @@ Speicherergebnis Einstellungen_schreiben(const std::filesystem::path& ordner, co
     for (std::size_t j = 0; j < d.Zeitpunkte.size(); ++j)
         zeilen.push_back(schluessel::ZEITPUNKT + std::to_string(j + 1) + "=" +
                          Zeitpunktzeile(d.Zeitpunkte[j], e.name_geaendert));
+    if (d.Ephemeridenauswahl != Ephemeridenwahl{})
+        zeilen.push_back(schluessel::EPHEMERIDE + Ephemeridenzeile(d.Ephemeridenauswahl));
 
     e.ok = Zeilen_schreiben(datei, zeilen, &e.grund);
     return e;
@@ -207,6 +234,8 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
             neu.Kalenderdarstellung = wert;
         } else if (schl == schluessel::MONDPHASENDARSTELLUNG) {
             neu.Mondphasendarstellung = wert;
+        } else if (schl == schluessel::EPHEMERIDE) {
+            Ephemeridenzeile_lesen(wert, neu.Ephemeridenauswahl);
         } else if (schl == schluessel::ORTSAUSWAHL) {
             std::int16_t nummer = 0;
             ok = Ganzzahlfeld(wert, g, nummer);

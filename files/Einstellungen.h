@@ -29,6 +29,17 @@ struct Fensterposition {
     bool gelesen = false; // the file was read and applied
 };
 
+// The user's choice of ephemeris: the precise one or the series, a Delta T
+// in seconds that replaces the library's model, and the moon's and the sun's
+// heights with standard refraction. The default is the series, the model
+// and the true height.
+struct Ephemeridenwahl {
+    bool genau = false;
+    std::optional<double> deltat;
+    bool refraktion = false;
+    bool operator==(const Ephemeridenwahl&) const = default;
+};
+
 // Everything the settings file holds. The reader starts from the values it
 // is handed (the program's defaults), so a key the file lacks keeps them.
 struct Einstellungsdaten {
@@ -40,6 +51,7 @@ struct Einstellungsdaten {
     std::array<Ortsdaten, 10> Ortsliste{};
     int Ortsnummer = 1;
     std::array<Zeitpunktdaten, 9> Zeitpunkte{};
+    Ephemeridenwahl Ephemeridenauswahl;
 };
 
 // How a save went. `grund` says why it failed, in words for the message.
@@ -59,7 +71,8 @@ std::string Namenhinweis_Titel();
 std::string Namenhinweis_Text();
 
 // Writes `d` to `ordner`/Kelvara.ini: 26 lines in fixed order (24 when the
-// position is not known), Windows-1252,
+// position is not known), and a 27th for the ephemeris only when its choice
+// differs from the default, Windows-1252,
 // CRLF, numbers in the locale-free notation of Zahltext. The coordinates,
 // held as locale text, are read with the same locale `g` they were written
 // with. The window position is written as it stands (twips).
@@ -83,7 +96,9 @@ Speicherergebnis Einstellungen_schreiben(const std::filesystem::path& ordner, co
 // after a fault `d` is left as it was. Returns whether the file was applied.
 // A named place whose coordinates lie outside -180..180 / -90..90 is kept as
 // read (for the user to correct) and named with its line in one message;
-// the file is applied all the same.
+// the file is applied all the same. The ephemeris line is read leniently: a
+// field it cannot read keeps its default, so that no choice of a later
+// version costs a user his places.
 bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten& d, std::size_t zonenanzahl,
                          const Gebietsschema& g, Meldungen& meldungen);
 

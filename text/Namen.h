@@ -27,6 +27,10 @@ inline constexpr const char* MONDPHASENDARSTELLUNG = "Mondphasendarstellung=";
 inline constexpr const char* ORTSAUSWAHL = "Ortsauswahl=";
 inline constexpr const char* ORT = "Ort";             // + number + "="
 inline constexpr const char* ZEITPUNKT = "Zeitpunkt"; // + number + "="
+// The ephemeris chosen, after the 26 lines and only when it differs from
+// the default: "genau" or "Reihen"; Delta T in seconds or empty for the
+// model; refraction "ja" or "nein" ("Ephemeride=genau;;nein").
+inline constexpr const char* EPHEMERIDE = "Ephemeride=";
 } // namespace schluessel
 
 } // namespace kel

@@ -14,6 +14,8 @@
 #   KELVARA=pfad   das Programm (Vorgabe build/kelvara; es wird nicht gebaut)
 #   ALMANACH=pfad  zählt die Felder eines Takts (Vorgabe build/kelvara-almanach)
 #   ANLAUF=s       Sekunden Start-up, die nicht mitgemessen werden (Vorgabe 3)
+#   GENAU=1        die Uhr mit der genauen Ephemeride (eine Zeile Ephemeride=
+#                  in der Kelvara.ini der Kopie)
 #
 # Programmordner ist eine Kopie von data/, wie run.sh ihn benutzt. Fehlt dort
 # Kelvara.ini, legt das Skript in der Kopie eine mit den Vorgabewerten an:
@@ -77,6 +79,9 @@ if [ ! -f "$ordner/Kelvara.ini" ]; then
     for i in 2 3 4 5 6 7 8 9 10; do printf 'Ort%d=; 0; 0;1\r\n' "$i"; done
     for i in 1 2 3 4 5 6 7 8 9; do printf 'Zeitpunkt%d= 0;;G\r\n' "$i"; done
   } >"$ordner/Kelvara.ini"
+fi
+if [ "${GENAU:-0}" = 1 ]; then
+  printf 'Ephemeride=genau;;nein\r\n' >>"$ordner/Kelvara.ini"
 fi
 
 # How many value labels the main window has and how many of them a tick

@@ -6,6 +6,7 @@
 #include "app/gui/Anzeige.h"
 #include "app/gui/Ereignisexport.h"
 #include "app/gui/Beschriftungen.h"
+#include "app/gui/Ephemeridenschalter.h"
 #include "app/gui/Hilfeansicht.h"
 #include "app/gui/Hilfetaste.h"
 #include "app/gui/Infofenster.h"
@@ -44,6 +45,7 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
     anwendung.fehlende_einstellungen_melden = !ordner.konfigurationsordner;
     anwendung.nur_lesen = ordner.nur_lesen;
     anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
+    ephemeridenschalter_ = new Ephemeridenschalter(anwendung, *anzeige_, *anzeige_->Menue("Ansicht"));
     info_ = std::make_unique<Infodialog>(anzeige_.get());
     hilfe_ = std::make_unique<Hilfeansicht>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_,
                                             Hilfeordner(u.hilfesprache));
@@ -94,7 +96,10 @@ QList<QWidget*> Programm::fenster() const {
             hilfe_.get(),   mondbild_.get(), sonnenbild_.get(),   ereignisexport_.get()};
 }
 
-void Programm::starten() { anzeige_->Form_Load(); }
+void Programm::starten() {
+    anzeige_->Form_Load();
+    if (anwendung.zustand.Ephemeridenauswahl.genau) ephemeridenschalter_->anwenden();
+}
 
 bool Programm::speichern() {
     if (!anwendung.nur_lesen.empty()) {

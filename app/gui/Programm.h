@@ -15,6 +15,7 @@ class QWidget;
 namespace kel {
 
 class Anzeige;
+class Ephemeridenschalter;
 class Ereignisexport;
 class Hilfeansicht;
 class Hilfetaste;
@@ -41,6 +42,7 @@ public:
 
     Anwendung anwendung;
     Anzeige& anzeige() { return *anzeige_; }
+    Ephemeridenschalter& ephemeridenschalter() { return *ephemeridenschalter_; }
     // Every top-level window of the run, main window first.
     QList<QWidget*> fenster() const;
 
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<Sonnenbild> sonnenbild_;
     std::unique_ptr<Ereignisexport> ereignisexport_;
     std::unique_ptr<Hilfetaste> hilfetaste_;
+    Ephemeridenschalter* ephemeridenschalter_ = nullptr; // a child of the main window
 };
 
 } // namespace kel

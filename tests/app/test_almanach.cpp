@@ -4,9 +4,11 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <stdlib.h>
 
 #include "app/Almanach.h"
 #include "app/Bauangaben.h"
+#include "astro/GenaueEphemeride.h"
 #include "tests/support/Tempordner.h"
 #include "tests/support/Zonen.h"
 
@@ -296,6 +298,54 @@ TEST_F(AlmanachTest, SonnenbildWerteAmEnde) {
     EXPECT_LT(json.find("\"Winterdatum\""), ende);
     EXPECT_EQ(json.substr(ende), "\"Sonnenbild.Wert(4)\": \"-3.0149\",\n \"Sonnenbild.Wert(5)\": \"2.1344\",\n "
                                  "\"Sonnenbild.Wert(6)\": \"1.4501\",\n \"Sonnenbild.Wert(7)\": \"1957.995972\"\n}\n");
+}
+
+// --genau: the values come from the precise ephemeris and say so with the
+// keys Quelle and DeltaT; with the files' folder empty the analytical theory
+// answers, the key and a line on stderr say so, and the values still come
+// (status 0). The event lists carry the same source on each event. Without
+// --genau neither key appears.
+TEST_F(AlmanachTest, GenauNenntQuelleUndDeltaT) {
+    if (!Genaue_Ephemeride_gebaut()) GTEST_SKIP() << "built without the Swiss Ephemeris";
+    ASSERT_EQ(lauf({"--jd", "2453502.0841"}), 0);
+    EXPECT_EQ(wert("Quelle"), "<fehlt>");
+    const std::string reihen = wert("EklMondLänge");
+
+    ASSERT_EQ(lauf({"--jd", "2453502.0841", "--genau"}), 0) << fehler_.str();
+    EXPECT_EQ(fehler_.str(), "");
+    EXPECT_NE(wert("Quelle").find("semo_18.se1"), std::string::npos) << wert("Quelle");
+    EXPECT_NE(wert("Quelle").find("(DE4"), std::string::npos) << wert("Quelle");
+    // Delta T in May 2005 was 64.7 s (observed, IERS).
+    EXPECT_EQ(wert("DeltaT"), "64,7 s");
+    EXPECT_NE(wert("EklMondLänge"), reihen);
+
+    // Year 30000: beyond every ephemeris, the series answer and it is said.
+    ASSERT_EQ(lauf({"--jd", "12678000.5", "--genau"}), 0);
+    EXPECT_EQ(wert("Quelle"), "Reihen der Uhr, außerhalb der Ephemeride");
+    EXPECT_NE(fehler_.str().find("außerhalb der Ephemeride"), std::string::npos) << fehler_.str();
+
+    const testhilfe::Tempordner leer("ephe");
+    ASSERT_EQ(setenv("SE_EPHE_PATH", leer.pfad().c_str(), 1), 0);
+    const int status = lauf({"--jd", "2453502.0841", "--genau"});
+    const std::string quelle = wert("Quelle"), meldung = fehler_.str();
+    const int status_liste = lauf({"--genau", "--ereignisse", "2005-05-01", "2005-05-31", "--arten", "phasen"});
+    const std::string liste = aus_.str(), meldung_liste = fehler_.str();
+    unsetenv("SE_EPHE_PATH");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(quelle, "analytisch (Moshier), ohne Ephemeridendatei");
+    EXPECT_NE(meldung.find("keine Ephemeridendatei"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(leer.pfad().string()), std::string::npos) << meldung;
+    EXPECT_EQ(status_liste, 0);
+    EXPECT_NE(liste.find("\"quelle\": \"analytisch (Moshier), ohne Ephemeridendatei\", \"deltat_s\": 64."),
+              std::string::npos)
+        << liste;
+    // Said once for the whole list, not once per event.
+    EXPECT_EQ(meldung_liste.find("keine Ephemeridendatei"), meldung_liste.rfind("keine Ephemeridendatei")) << meldung_liste;
+
+    ASSERT_EQ(lauf({"--genau", "--ereignisse", "2005-05-01", "2005-05-31", "--arten", "phasen", "--format", "csv"}), 0);
+    EXPECT_NE(aus_.str().find(",wort,quelle,deltat_s\r\n"), std::string::npos) << aus_.str();
+    ASSERT_EQ(lauf({"--ereignisse", "2005-05-01", "2005-05-31", "--arten", "phasen", "--format", "csv"}), 0);
+    EXPECT_EQ(aus_.str().find("quelle"), std::string::npos);
 }
 
 TEST(AlmanachGebiet, AusDerUmgebung) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,53 @@ TEST_F(Genau, HorizontUndRadialgeschwindigkeitWiePyEphem) {
             EXPECT_NEAR(winkelabstand(h.azimut, az) * std::cos(hoehe * std::numbers::pi / 180), 0, toleranz) << jd;
             EXPECT_NEAR(h.hoehe, hoehe, toleranz) << jd << " " << sonne;
             EXPECT_NEAR(e->Radialgeschwindigkeit(k, jd, o), z[sonne ? 8 : 9], 0.3) << jd << " " << sonne;
+        }
+    }
+}
+
+// What the ephemeris keeps from one call to the next (the last sidereal
+// time, the last places, the next eclipses, the phases and seasons found,
+// the day's rise and set) gives what a fresh one computes: along a run of
+// ticks and rare updates, across a day and a new moon, across a jump, and
+// after Delta T changes.
+TEST(GenauGemerkt, GleichWieFrischGerechnet) {
+    if (!Genaue_Ephemeride_gebaut()) GTEST_SKIP() << "built without the Swiss Ephemeris";
+    const auto warm = Genaue_Ephemeride_oeffnen();
+    const double laenge = -13.4, breite = 52.5;
+    const auto werte = [&](const Genaue_Ephemeride& e, double jd) {
+        std::vector<double> w{e.Ortssternzeit(jd, laenge), e.DeltaT(jd), e.naechste_Sonnenfinsternis(jd),
+                              e.Zeitgleichung(jd, e.Ort(Koerper::Sonne, jd)),
+                              e.naechste_Mondfinsternis(jd)};
+        for (const Koerper k : {Koerper::Sonne, Koerper::Mond}) {
+            const Himmelsort o = e.Ort(k, jd);
+            const Horizontort h = e.Horizont(k, jd, o, laenge, breite);
+            w.insert(w.end(), {o.laenge, o.rektaszension, o.abstand, h.azimut, h.hoehe,
+                               e.Radialgeschwindigkeit(k, jd, o)});
+            // The local day's events, as the rare update asks for them.
+            const double jd0 = std::floor(jd + 0.5) - 0.5;
+            for (const Tagesvorgang v : {Tagesvorgang::Aufgang, Tagesvorgang::Kulmination, Tagesvorgang::Untergang}) {
+                const Tagesereignis t = e.Tagesereignis_von(v, k, laenge, breite, jd0, 1.0 / 24);
+                w.push_back(static_cast<double>(t.sekunde.value_or(-1)));
+            }
+        }
+        // The lunation's phases and the year's seasons, chained as the rare
+        // update chains them.
+        double j = e.naechste_Mondphase(jd, 0) - 30;
+        for (const double winkel : {-90.0, 180.0, 90.0, 0.0}) w.push_back(j = e.naechste_Mondphase(j, winkel));
+        j = std::floor(jd - 200);
+        for (const double winkel : {0.0, 90.0, 180.0, 270.0}) w.push_back(j = e.naechste_Jahreszeit(j, winkel));
+        return w;
+    };
+    // 2026 December 9 and the days after, across the new moon of
+    // December 9 and the full moon of December 24; a jump ten years on and back.
+    const double instanten[] = {2461383.3, 2461383.3 + 0.2 / 86400, 2461383.3 + 1.0 / 86400, 2461384.1,
+                                2461385.9, 2461398.2, 2461400.0, 2465000.7, 2461383.3};
+    for (const std::optional<double> deltat : {std::optional<double>{}, std::optional<double>{100.0}}) {
+        warm->DeltaT_setzen(deltat);
+        for (const double jd : instanten) {
+            const auto frisch = Genaue_Ephemeride_oeffnen();
+            frisch->DeltaT_setzen(deltat);
+            EXPECT_EQ(werte(*warm, jd), werte(*frisch, jd)) << jd;
         }
     }
 }

@@ -119,6 +119,47 @@ void vergleichen(const Einstellungsdaten& a, const Einstellungsdaten& b, const s
     for (std::size_t j = 0; j < 9; ++j) EXPECT_EQ(a.Zeitpunkte[j], b.Zeitpunkte[j]) << wo << " Zeitpunkt" << j + 1;
 }
 
+// The ephemeris choice is one more line after the 26, only when it differs
+// from the default (the golden bytes above hold the default's 26 lines), and
+// comes back as written. Its line is read leniently: what it cannot read
+// stays at the default, and the rest of the file is applied.
+TEST_F(Schreiben, EphemeridenwahlAlsSiebenundzwanzigsteZeile) {
+    Einstellungsdaten d = voller_Zustand(DE);
+    d.Ephemeridenauswahl = {true, 69.25, true};
+    ASSERT_TRUE(Einstellungen_schreiben(ordner_, d, DE).ok);
+    const std::string b = bytes(ordner_ / "Kelvara.ini");
+    EXPECT_EQ(std::count(b.begin(), b.end(), '\n'), 27);
+    EXPECT_TRUE(b.ends_with("\r\nEphemeride=genau; 69.25;ja\r\n")) << b.substr(b.size() - 60);
+    Einstellungsdaten zurueck;
+    ASSERT_TRUE(zuruecklesen(zurueck, DE));
+    EXPECT_EQ(zurueck.Ephemeridenauswahl, d.Ephemeridenauswahl);
+
+    // Only refraction differs from the default: still written.
+    d.Ephemeridenauswahl = {false, std::nullopt, true};
+    ASSERT_TRUE(Einstellungen_schreiben(ordner_, d, DE).ok);
+    EXPECT_TRUE(bytes(ordner_ / "Kelvara.ini").ends_with("\r\nEphemeride=Reihen;;ja\r\n"));
+
+    const struct {
+        const char* zeile;
+        Ephemeridenwahl wahl;
+    } faelle[] = {
+        {"Ephemeride=genau;;nein", {true, std::nullopt, false}},
+        {"Ephemeride=genau;-12.5", {true, -12.5, false}},
+        {"Ephemeride=GENAU;abc;vielleicht", {}},
+        {"Ephemeride=genau;1e300;ja", {true, std::nullopt, true}},
+        {"Ephemeride=", {}},
+    };
+    for (const auto& f : faelle) {
+        ablegen(ordner_ / "Kelvara.ini", std::string("Ortsauswahl=3\r\n") + f.zeile + "\r\n");
+        Einstellungsdaten gelesen;
+        gelesen.Ephemeridenauswahl = {true, 5.0, true};
+        ASSERT_TRUE(zuruecklesen(gelesen, DE)) << f.zeile;
+        EXPECT_TRUE(meldungen_.liste.empty()) << f.zeile;
+        EXPECT_EQ(gelesen.Ortsnummer, 3) << f.zeile;
+        EXPECT_EQ(gelesen.Ephemeridenauswahl, f.wahl) << f.zeile;
+    }
+}
+
 TEST_F(Schreiben, GoldeneBytes) {
     Einstellungsdaten d;
     d.position = {1500, -13.4f, true};
