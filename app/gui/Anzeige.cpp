@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -30,6 +29,7 @@
 #include "app/gui/Bildschirm.h"
 #include "app/gui/Feldrahmen.h"
 #include "app/gui/Fensterlage.h"
+#include "app/gui/Formular.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Meldungsfenster.h"
 #include "app/gui/Pfeiltasten.h"
@@ -49,14 +49,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The index in a control-array name such as "Frame(37)", or -1.
-int index_aus(const QString& name, const QString& feld) {
-    if (!name.startsWith(feld + "(") || !name.endsWith(")")) return -1;
-    bool ok = false;
-    const int i = name.mid(feld.size() + 1, name.size() - feld.size() - 2).toInt(&ok);
-    return ok ? i : -1;
-}
-
 // Text colours of the descriptive texts: live clock or stored instant, by calendar.
 const QColor LIVE_GREGORIANISCH(120, 70, 0);
 const QColor LIVE_JULIANISCH(0, 150, 0);
@@ -71,13 +63,9 @@ void textfarbe(QWidget* w, const QColor& farbe) {
 
 } // namespace
 
-double Systemzeit_lesen() {
-    return Systemzeit_JD(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
-}
-
 Anzeige::Anzeige(Anwendung& anwendung, std::function<double()> uhr, Meldungen* meldungen, QWidget* parent)
     : QMainWindow(parent), a_(anwendung), z_(anwendung.zustand),
-      uhr_(uhr ? std::move(uhr) : std::function<double()>(Systemzeit_lesen)), meldungen_(meldungen) {
+      uhr_(Uhr_oder_System(std::move(uhr))), meldungen_(meldungen) {
     if (!meldungen_) {
         eigene_meldungen_ = std::make_unique<Meldungsfenster>();
         meldungen_ = eigene_meldungen_.get();
@@ -96,9 +84,7 @@ Anzeige::~Anzeige() = default;
 void Anzeige::aufbauen() {
     auto* mitte = new QWidget(this);
     mitte->setObjectName("Anzeige_Mitte");
-    QFont arial("Arial");
-    arial.setPointSize(8);
-    mitte->setFont(arial);
+    Formschrift_setzen(mitte);
 
     // The boxes holding fields of the tick, whose labels change while the clock runs.
     std::set<std::string> feldrahmen;
@@ -106,71 +92,38 @@ void Anzeige::aufbauen() {
         for (const auto& [feld, mitglied] : Feldliste())
             if (s.art == Steuerart::Wert && std::string_view(s.name) == feld) feldrahmen.insert(s.eltern);
 
-    std::map<std::string, QWidget*> eltern{{"", mitte}};
+    const auto eigen = [&feldrahmen](const Steuerelement& s, QWidget* e) -> QWidget* {
+        if (s.art == Steuerart::Rahmen && feldrahmen.count(s.name)) return new Feldrahmen(QString::fromUtf8(s.text), e);
+        return nullptr;
+    };
+    const std::map<std::string, QWidget*> w = Formular_bauen(mitte, Steuerelemente(), eigen);
     for (const Steuerelement& s : Steuerelemente()) {
-        QWidget* e = eltern.at(s.eltern);
+        QWidget* st = w.at(s.name);
         const QString name = QString::fromUtf8(s.name);
-        const QString text = QString::fromUtf8(s.text);
-        QWidget* w = nullptr;
         switch (s.art) {
-        case Steuerart::Rahmen: {
-            QGroupBox* r = feldrahmen.count(s.name) ? new Feldrahmen(text, e) : new QGroupBox(text, e);
-            rahmen_[index_aus(name, "Frame")] = r;
-            w = r;
-            break;
-        }
-        case Steuerart::Wert: {
-            // Plain labels: no text interaction, so a click reaches the frame
-            // and a tick's setText costs no more than a repaint.
-            auto* l = new Wertanzeige(e);
+        case Steuerart::Rahmen: rahmen_[Feldindex(name, "Frame")] = static_cast<QGroupBox*>(st); break;
+        case Steuerart::Wert:
             // The colour scheme of the frames must not reach the values:
-            // they get their own colour in Farben_anwenden.
-            felder_labels_[s.name] = l;
-            w = l;
+            // they get their own colour in Farben_anwenden. A value label
+            // keeps its place whatever its text: fixed, a new text asks for
+            // no layout pass, only for the label's repaint.
+            felder_labels_[s.name] = static_cast<Wertanzeige*>(st);
+            st->setFixedSize(st->size());
             break;
-        }
         case Steuerart::Text:
-        case Steuerart::Quelle: {
-            auto* l = new QLabel(text, e);
-            l->setTextFormat(Qt::PlainText);
-            label_[index_aus(name, "Label")] = l;
-            if (s.art == Steuerart::Quelle) l->hide();
-            w = l;
+        case Steuerart::Quelle: label_[Feldindex(name, "Label")] = static_cast<QLabel*>(st); break;
+        case Steuerart::Option:
+            option1_.at(static_cast<std::size_t>(Feldindex(name, "Option1"))) = static_cast<QRadioButton*>(st);
             break;
-        }
-        case Steuerart::Option: {
-            auto* o = new QRadioButton(text, e);
-            option1_.at(static_cast<std::size_t>(index_aus(name, "Option1"))) = o;
-            w = o;
-            break;
-        }
-        case Steuerart::Knopf: {
-            auto* k = new QPushButton(text, e);
-            k->setAutoDefault(false);
-            zeitspeicher_aendern_ = k;
-            w = k;
-            break;
-        }
-        case Steuerart::Behaelter: {
-            auto* f = new QFrame(e);
-            f->setFrameShape(QFrame::NoFrame);
-            w = f;
-            break;
-        }
+        case Steuerart::Knopf: zeitspeicher_aendern_ = static_cast<QPushButton*>(st); break;
         case Steuerart::Pfeile: {
-            auto* p = new Pfeiltasten(e);
-            const int index = index_aus(name, QString::fromUtf8("Zeitveränderung"));
-            connect(p, &Pfeiltasten::schritt, this, [this, index](bool hoch) { Zeitveraenderung_Change(index, hoch); });
-            w = p;
+            const int index = Feldindex(name, QString::fromUtf8("Zeitveränderung"));
+            connect(static_cast<Pfeiltasten*>(st), &Pfeiltasten::schritt, this,
+                    [this, index](bool hoch) { Zeitveraenderung_Change(index, hoch); });
             break;
         }
+        default: break;
         }
-        w->setObjectName(name);
-        w->setGeometry(px(s.links, this), px(s.oben, this), px(s.breite, this), px(s.hoehe, this));
-        // A value label keeps its place whatever its text: fixed, a new text
-        // asks for no layout pass, only for the label's repaint.
-        if (s.art == Steuerart::Wert) w->setFixedSize(w->size());
-        eltern[s.name] = w;
     }
     // The words of the screen reader's names that no caption of the window says.
     std::vector<std::string> woerter = Eigene_Woerter();
@@ -429,8 +382,7 @@ void Anzeige::anzeigen() {
     }
     for (const auto& [nummer, text] : {std::pair{13, &Feldtexte::Frame13}, std::pair{20, &Feldtexte::Frame20},
                                        std::pair{48, &Feldtexte::Frame48}}) {
-        const QString t = q(felder_.*text);
-        if (rahmen_.at(nummer)->title() != t) rahmen_.at(nummer)->setTitle(t);
+        Titel_setzen(rahmen_.at(nummer), q(felder_.*text));
     }
 }
 
@@ -594,8 +546,8 @@ bool Anzeige::eventFilter(QObject* objekt, QEvent* ereignis) {
         static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
         // The frame of the control clicked: the control itself, or the frame holding the label.
         QObject* o = objekt;
-        while (o && index_aus(o->objectName(), "Frame") < 0) o = o->parent();
-        if (o) Frame_Click(index_aus(o->objectName(), "Frame"));
+        while (o && Feldindex(o->objectName(), "Frame") < 0) o = o->parent();
+        if (o) Frame_Click(Feldindex(o->objectName(), "Frame"));
         return true; // handled here; the frames around it must not see the click again
     }
     return QMainWindow::eventFilter(objekt, ereignis);
@@ -617,7 +569,7 @@ void Anzeige::Info_Click() {
 }
 
 void Anzeige::Hilfe_Click() {
-    if (a_.fenster.hilfe) a_.fenster.hilfe->zeigen(1);
+    if (a_.fenster.hilfe) a_.fenster.hilfe->zeigen(hilfethema::UHR);
 }
 
 bool Anzeige::speichern_Click() { return !speichern_aktion || speichern_aktion(); }
@@ -703,8 +655,7 @@ void Anzeige::Speicherknoepfe_benennen() {
     for (int n = 0; n <= 9; ++n) {
         QRadioButton* o = option1_.at(static_cast<std::size_t>(n));
         const std::string name = n == 0 ? std::string() : z_.Zeitpunkt(n).Name;
-        const QString vorlesen = q(Speicherknopfname(n, o->text().toStdString(), name, wort));
-        if (o->accessibleName() != vorlesen) o->setAccessibleName(vorlesen);
+        Vorlesename_setzen(o, q(Speicherknopfname(n, o->text().toStdString(), name, wort)));
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/Anwendung.h"
 #include "app/Takt.h"
+#include "app/gui/Formular.h"
 #include "files/Einstellungen.h"
 #include "files/Meldungen.h"
 
@@ -154,8 +155,5 @@ private:
         QAction* vordergrund = nullptr;
     } menue_;
 };
-
-// The present instant from the system clock, as a Julian day in UT.
-double Systemzeit_lesen();
 
 } // namespace kel

@@ -1,5 +1,7 @@
 #include "app/gui/Hilfeansicht.h"
 
+#include "app/gui/Formular.h"
+
 #include "app/gui/Ressourcen.h"
 
 #include "app/Lesbarkeit.h"
@@ -104,13 +106,13 @@ Hilfeansicht::~Hilfeansicht() = default;
 
 QString Hilfeansicht::Themendatei(int thema) {
     switch (thema) {
-    case 2: return QStringLiteral("orte.html");
-    case 3: return QStringLiteral("zeitspeicher.html");
+    case hilfethema::ORTE: return QStringLiteral("orte.html");
+    case hilfethema::ZEITSPEICHER: return QStringLiteral("zeitspeicher.html");
     default: return QStringLiteral("hauptfenster.html");
     }
 }
 
-QString Hilfeansicht::Themenanker(int thema) { return thema == 4 ? QStringLiteral("bilder") : QString(); }
+QString Hilfeansicht::Themenanker(int thema) { return thema == hilfethema::BILDER ? QStringLiteral("bilder") : QString(); }
 
 QString Hilfeansicht::finden(const QString& datei) const {
     for (const auto& ordner : ordner_) {

@@ -4,6 +4,7 @@
 #include "app/Start.h"
 #include "app/gui/Anzeige.h"
 #include "app/gui/Beschriftungen.h"
+#include "app/gui/Formular.h"
 #include "app/gui/Hilfeansicht.h"
 #include "app/gui/Hilfetaste.h"
 #include "app/gui/Infofenster.h"
@@ -40,6 +41,8 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
     // clock (the working directory) still reports a missing file.
     anwendung.fehlende_einstellungen_melden = !ordner.konfigurationsordner;
     anwendung.nur_lesen = ordner.nur_lesen;
+    // One clock for every window that reads the time.
+    uhr = Uhr_oder_System(std::move(uhr));
     anzeige_ = std::make_unique<Anzeige>(anwendung, uhr, meldungen_);
     info_ = std::make_unique<Infodialog>(anzeige_.get());
     hilfe_ = std::make_unique<Hilfeansicht>(std::vector<std::filesystem::path>{ordner.ordner, ordner.daten}, meldungen_);
@@ -60,10 +63,10 @@ Programm::Programm(std::function<double()> uhr, Meldungen* meldungen, const Prog
     // F1: the topic of the window it was pressed in; the help window itself
     // leaves the key to its text.
     hilfetaste_ = std::make_unique<Hilfetaste>(*hilfe_, [this](const QWidget* w) {
-        if (w == orte_.get()) return 2;
-        if (w == zeitspeicher_.get()) return 3;
-        if (w == mondbild_.get() || w == sonnenbild_.get()) return 4;
-        return w == hilfe_.get() ? 0 : 1;
+        if (w == orte_.get()) return hilfethema::ORTE;
+        if (w == zeitspeicher_.get()) return hilfethema::ZEITSPEICHER;
+        if (w == mondbild_.get() || w == sonnenbild_.get()) return hilfethema::BILDER;
+        return w == hilfe_.get() ? hilfethema::INHALT : hilfethema::UHR;
     });
     qApp->installEventFilter(hilfetaste_.get());
 

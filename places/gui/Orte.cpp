@@ -25,6 +25,7 @@
 
 #include "app/Lesbarkeit.h"
 #include "app/Vorlesenamen.h"
+#include "app/gui/Formular.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Systemgebiet.h"
 #include "app/gui/Vorlesewoerter.h"
@@ -40,53 +41,7 @@ namespace {
 const char* const HINWEIS_NAME =
     "Ortsnamen können kein \";\", keinen Zeilenumbruch und keine Zeichen außerhalb von Windows-1252 enthalten.";
 
-// Drops what a place name cannot hold, from typed keys and pasted text
-// alike, and reports that something was dropped.
-class Namenspruefer : public QValidator {
-public:
-    Namenspruefer(std::function<void()> abgewiesen, QObject* eltern)
-        : QValidator(eltern), abgewiesen_(std::move(abgewiesen)) {}
-
-    State validate(QString& text, int& pos) const override {
-        QString rein;
-        rein.reserve(text.size());
-        int neue_pos = pos;
-        bool entfernt = false;
-        for (qsizetype k = 0; k < text.size();) {
-            const bool paar = text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate();
-            const char32_t c = paar ? QChar::surrogateToUcs4(text[k], text[k + 1]) : text[k].unicode();
-            const int n = paar ? 2 : 1;
-            // A lone surrogate is no character at all; it goes as well.
-            if (!text[k].isSurrogate() || paar) {
-                if (im_Namen_zulaessig(c)) {
-                    rein += text.mid(k, n);
-                    k += n;
-                    continue;
-                }
-            }
-            entfernt = true;
-            if (k < pos) neue_pos -= static_cast<int>(std::min<qsizetype>(n, pos - k));
-            k += n;
-        }
-        if (entfernt) {
-            text = rein;
-            pos = std::max(0, neue_pos);
-            if (abgewiesen_) abgewiesen_();
-        }
-        return Acceptable;
-    }
-
-private:
-    std::function<void()> abgewiesen_;
-};
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-void text_setzen(QLabel* l, const QString& t) {
-    if (l->text() == t) return;
-    if (auto* w = qobject_cast<Wertanzeige*>(l)) w->zeigen(t);
-    else l->setText(t);
-}
 
 } // namespace
 
@@ -115,9 +70,7 @@ Orte::~Orte() {
 }
 
 void Orte::aufbauen() {
-    QFont arial("Arial");
-    arial.setPointSize(8);
-    setFont(arial);
+    Formschrift_setzen(this);
 
     auto* gitter = new QGridLayout;
     gitter->setHorizontalSpacing(px(90, this));
@@ -410,10 +363,10 @@ void Orte::anzeigen() {
             const QSignalBlocker still(Pointer(i));
             Pointer(i)->setValue(static_cast<int>(s.zonennummer));
         }
-        text_setzen(Zeitzonenname(i), q(s.zonenname));
-        text_setzen(Sommerdatum(i), q(s.sommerdatum));
-        text_setzen(Winterdatum(i), q(s.winterdatum));
-        text_setzen(Zeitoffset(i), q(m_.Offset(i)));
+        setzen(Zeitzonenname(i), q(s.zonenname));
+        setzen(Sommerdatum(i), q(s.sommerdatum));
+        setzen(Winterdatum(i), q(s.winterdatum));
+        setzen(Zeitoffset(i), q(m_.Offset(i)));
         // Which zone the number stands for, as the zone file names it.
         const long nummer = s.zonennummer;
         const bool in_tabelle = nummer >= 1 && nummer <= static_cast<long>(z_.Zeitzonen.size());
@@ -422,12 +375,12 @@ void Orte::anzeigen() {
         // The side of Greenwich in the words the caption file may have replaced.
         const std::string& seite = m_.Seite(i);
         const auto* wort = seite.empty() ? nullptr : findChild<QLabel*>(QString::fromUtf8("Laengenseite_") + q(seite));
-        text_setzen(Laengenseite(i), wort ? wort->text() : QString());
+        setzen(Laengenseite(i), wort ? wort->text() : QString());
         // The longitude as typed against the row's zone: a hint, in the red of the name hint.
         const std::string zweifel = m_.Laengenhinweis(i);
         const auto* quelle =
             zweifel.empty() ? nullptr : findChild<QLabel*>(QString::fromUtf8("Laengenzweifel_") + q(zweifel));
-        text_setzen(Laengenzweifel(i), quelle ? quelle->text() : QString());
+        setzen(Laengenzweifel(i), quelle ? quelle->text() : QString());
         if (quelle && Laengenzweifel(i)->palette() != hinweis_->palette())
             Laengenzweifel(i)->setPalette(hinweis_->palette());
         if (Laengenzweifel(i)->isVisibleTo(this) != (quelle != nullptr)) Laengenzweifel(i)->setVisible(quelle != nullptr);
@@ -435,7 +388,7 @@ void Orte::anzeigen() {
     }
     if (hinweis_->isVisibleTo(this) != m_.Hinweis()) hinweis_->setVisible(m_.Hinweis());
     const QString abweisung = q(m_.Koordinatenhinweis());
-    text_setzen(koordinatenhinweis_, abweisung);
+    setzen(koordinatenhinweis_, abweisung);
     if (koordinatenhinweis_->isVisibleTo(this) == abweisung.isEmpty()) koordinatenhinweis_->setVisible(!abweisung.isEmpty());
     uebernehmen_->setEnabled(m_.geaendert());
     ruecksetzen_->setEnabled(m_.geaendert());
@@ -490,7 +443,7 @@ void Orte::ok_Click() {
 }
 
 void Orte::Hilfe_Click() {
-    if (a_.fenster.hilfe) a_.fenster.hilfe->zeigen(2);
+    if (a_.fenster.hilfe) a_.fenster.hilfe->zeigen(hilfethema::ORTE);
 }
 
 void Orte::reject() {
@@ -632,21 +585,14 @@ void Orte::Vorlesenamen_setzen() {
         const QString zonenwahl = name(wort("Zeitzone nach Name"));
         Zonenwahl(i)->setAccessibleName(zonenwahl);
         Zonenwahl(i)->lineEdit()->setAccessibleName(zonenwahl);
-        text_setzen(zonenwahlbeschriftung_.at(static_cast<std::size_t>(i - 1)), zonenwahl);
+        setzen(zonenwahlbeschriftung_.at(static_cast<std::size_t>(i - 1)), zonenwahl);
         Zeitoffset(i)->setAccessibleName(name(kopf(6)));
         Sommerdatum(i)->setAccessibleName(name(kopf(8)));
         Winterdatum(i)->setAccessibleName(name(kopf(9)));
         Laengenseite(i)->setAccessibleName(name(wort("Seite der Länge")));
     }
-    const Rgb grund = [this] {
-        const QColor c = palette().color(QPalette::Window);
-        return Rgb{c.red(), c.green(), c.blue()};
-    }();
-    const Rgb rot = lesbar({0xB0, 0, 0}, grund);
-    QPalette p = hinweis_->palette();
-    p.setColor(QPalette::WindowText, QColor(rot.r, rot.g, rot.b));
-    hinweis_->setPalette(p);
-    koordinatenhinweis_->setPalette(p);
+    Hinweis_faerben(hinweis_);
+    koordinatenhinweis_->setPalette(hinweis_->palette());
 }
 
 } // namespace kel

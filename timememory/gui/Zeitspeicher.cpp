@@ -4,7 +4,6 @@
 #include "app/gui/Zeichensymbol.h"
 
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QEvent>
 #include <QGroupBox>
 #include <QIconEngine>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "app/Lesbarkeit.h"
+#include "app/gui/Formular.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Pfeiltasten.h"
 #include "app/gui/Vorlesewoerter.h"
@@ -40,9 +40,6 @@ namespace kel {
 namespace {
 
 const QColor GRUEN(128, 255, 128);
-
-// How long the hint about refused characters in the name stays.
-constexpr int HINWEISDAUER_MS = 5000;
 
 // The "zurück" picture: a hooked arrow turning back to the left, drawn to
 // whatever size and scale the button asks for.
@@ -77,41 +74,11 @@ public:
     QIconEngine* clone() const override { return new Zurueckpfeil; }
 };
 
-// Keeps unsavable characters out of the name field, whether typed, pasted or
-// set from code, and says so.
-class Namenspruefer : public QValidator {
-public:
-    Namenspruefer(std::function<void()> abgelehnt, QObject* parent)
-        : QValidator(parent), abgelehnt_(std::move(abgelehnt)) {}
-    State validate(QString& text, int& pos) const override {
-        QString bereinigt;
-        if (!Zeitspeichername_zulaessig(text, &bereinigt)) {
-            // The cursor keeps its place among the characters that stay.
-            QString davor;
-            Zeitspeichername_zulaessig(text.left(pos), &davor);
-            pos = static_cast<int>(davor.size());
-            text = bereinigt;
-            abgelehnt_();
-        }
-        return Acceptable;
-    }
-
-private:
-    std::function<void()> abgelehnt_;
-};
-
 } // namespace
 
 bool Zeitspeichername_zulaessig(const QString& name, QString* bereinigt) {
     bool zulaessig = true;
-    QString rein;
-    for (const char32_t c : name.toUcs4()) {
-        if (!im_Namen_zulaessig(c)) {
-            zulaessig = false;
-            continue;
-        }
-        rein += QString::fromUcs4(&c, 1);
-    }
+    const QString rein = Namen_bereinigen(name, &zulaessig);
     if (bereinigt) *bereinigt = rein;
     return zulaessig;
 }
@@ -120,9 +87,7 @@ Zeitspeicher::Zeitspeicher(Anwendung& anwendung, QWidget* parent, std::function<
     : QDialog(parent), a_(anwendung), z_(anwendung.zustand), uhr_(std::move(uhr)),
       m_(z_.Zeitpunkte, z_.Kalenderart, z_.gregorianisch_gilt, z_.gebiet) {
     m_.beobachten(this);
-    if (!uhr_) {
-        uhr_ = [] { return Systemzeit_JD(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0); };
-    }
+    uhr_ = Uhr_oder_System(std::move(uhr_));
     setObjectName("Zeitspeicher");
     setWindowIcon(Fenstersymbol("Zeitspeicher"));
     setWindowTitle(QString::fromUtf8("Zeitspeicher ändern"));
@@ -140,9 +105,7 @@ Zeitspeicher::~Zeitspeicher() {
 }
 
 void Zeitspeicher::aufbauen() {
-    QFont arial("Arial");
-    arial.setPointSize(8);
-    setFont(arial);
+    Formschrift_setzen(this);
     auto g = [this](int l, int o, int b, int h) { return QRect(px(l, this), px(o, this), px(b, this), px(h, this)); };
 
     auto rahmen = [&](int nummer, const char* titel, int l, int o, int b, int h) {
@@ -196,25 +159,11 @@ void Zeitspeicher::aufbauen() {
         m_.Zeitspeichername_Change(t.toStdString());
         anzeigen();
     });
-    namenshinweis_ = new QLabel(QString::fromUtf8("Nicht speicherbares Zeichen entfernt"), f2);
-    namenshinweis_->setObjectName("Namenshinweis");
+    namenshinweis_ = Namenshinweis_anlegen(f2, "Namenshinweis", "Nicht speicherbares Zeichen entfernt");
     namenshinweis_->setToolTip(QString::fromUtf8(
         "Der Name wird in Kelvara.ini gespeichert: „;“, Zeilenumbrüche und Zeichen außerhalb von Windows-1252 "
         "sind darin nicht möglich."));
     namenshinweis_->setGeometry(g(840, 570, 3375, 225));
-    {
-        // Red in a shade the palette's background lets read.
-        QPalette rot = namenshinweis_->palette();
-        const QColor grund = rot.color(QPalette::Window);
-        const Rgb r = lesbar({200, 0, 0}, {grund.red(), grund.green(), grund.blue()});
-        rot.setColor(QPalette::WindowText, QColor(r.r, r.g, r.b));
-        namenshinweis_->setPalette(rot);
-    }
-    namenshinweis_->hide();
-    hinweiszeit_ = new QTimer(this);
-    hinweiszeit_->setSingleShot(true);
-    hinweiszeit_->setInterval(HINWEISDAUER_MS);
-    connect(hinweiszeit_, &QTimer::timeout, namenshinweis_, &QWidget::hide);
 
     // Calendar kind; "Automatisch" is on until an instant is loaded.
     auto* f3 = rahmen(3, "Kalendertyp", 0, 840, 1590, 1065);
@@ -344,6 +293,7 @@ void Zeitspeicher::laden(int n) {
 
 void Zeitspeicher::done(int r) {
     m_.schliessen();
+    namenshinweis_->hide();
     anzeigen();
     QDialog::done(r);
 }
@@ -386,7 +336,7 @@ void Zeitspeicher::anzeigen() {
 }
 
 void Zeitspeicher::gewaehlt(int n) {
-    hinweiszeit_->stop();
+    // Another instant: the edit the hint spoke of has ended.
     namenshinweis_->hide();
     if (Hauptfenster* h = a_.fenster.haupt) h->Option1_waehlen(n);
 }
@@ -426,9 +376,8 @@ void Zeitspeicher::Julianisches_Datum_eingeben() {
 }
 
 void Zeitspeicher::name_abgelehnt() {
-    // The hint stays a few seconds, long enough to be read while typing on.
+    // The hint stays while this instant is edited.
     namenshinweis_->show();
-    hinweiszeit_->start();
 }
 
 void Zeitspeicher::jetzt_Click() {
@@ -450,7 +399,7 @@ void Zeitspeicher::zurueck_Click() {
 }
 
 void Zeitspeicher::Hilfe_Click() {
-    if (kel::Hilfefenster* h = a_.fenster.hilfe) h->zeigen(3);
+    if (kel::Hilfefenster* h = a_.fenster.hilfe) h->zeigen(hilfethema::ZEITSPEICHER);
 }
 
 bool Zeitspeicher::eventFilter(QObject* objekt, QEvent* ereignis) {

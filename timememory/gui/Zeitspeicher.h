@@ -110,7 +110,6 @@ private:
     QLineEdit* julianisches_datum_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLabel* namenshinweis_ = nullptr;
-    QTimer* hinweiszeit_ = nullptr;
     QLabel* pruefergebnis_ = nullptr;
     QLabel* mondmonatsname_ = nullptr;
     QLabel* jahr_ = nullptr;        // Label(0), holds the caption "Jahr"
