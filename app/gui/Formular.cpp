@@ -94,11 +94,7 @@ QWidget* bauen(const Steuerelement& s, QWidget* e) {
         return f;
     }
     case Steuerart::Pfeile: return new Pfeiltasten(e);
-    case Steuerart::Eingabe: {
-        auto* f = new QLineEdit(text, e);
-        f->setAlignment(Qt::AlignCenter);
-        return f;
-    }
+    case Steuerart::Eingabe: return new QLineEdit(text, e);
     case Steuerart::Kasten: {
         auto* l = new QLabel(text, e);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -154,14 +150,6 @@ QValidator::State Namenspruefer::validate(QString& text, int& pos) const {
         if (abgewiesen_) abgewiesen_();
     }
     return Acceptable;
-}
-
-QLabel* Namenshinweis_anlegen(QWidget* eltern, const char* objektname, const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), eltern);
-    l->setObjectName(QString::fromUtf8(objektname));
-    Hinweis_faerben(l);
-    l->hide();
-    return l;
 }
 
 void Hinweis_faerben(QWidget* w) {

@@ -94,11 +94,10 @@ private:
     std::function<void()> abgewiesen_;
 };
 
-// The hint beside a name field: it says that characters were dropped, in
-// one red that the palette shown can read. It shows from the refusal until
-// the window's edit ends (applied, or another entry loaded); the window
-// decides when that is.
-QLabel* Namenshinweis_anlegen(QWidget* eltern, const char* objektname, const char* text);
+// The hint beside a name field says that characters were dropped, in one
+// red that the palette shown can read. It shows from the refusal until the
+// window's edit ends (applied, or another entry loaded, or the dialog
+// closed); the window decides when that is.
 // The hint's red, in the shade `w`'s background lets read; again after a palette change.
 void Hinweis_faerben(QWidget* w);
 

@@ -24,6 +24,7 @@
 
 #include "app/Lesbarkeit.h"
 #include "app/gui/Formular.h"
+#include "timememory/gui/Zeitspeicherformular.h"
 #include "app/gui/Masse.h"
 #include "app/gui/Pfeiltasten.h"
 #include "app/gui/Vorlesewoerter.h"
@@ -92,7 +93,9 @@ Zeitspeicher::Zeitspeicher(Anwendung& anwendung, QWidget* parent, std::function<
     setWindowIcon(Fenstersymbol("Zeitspeicher"));
     setWindowTitle(QString::fromUtf8("Zeitspeicher ändern"));
     setModal(true);
-    aufbauen();
+    Formschrift_setzen(this);
+    Steuerelemente_merken(Formular_bauen(this, Zeitspeicherformular()));
+    einrichten();
 }
 
 Zeitspeicher::~Zeitspeicher() {
@@ -104,79 +107,61 @@ Zeitspeicher::~Zeitspeicher() {
     }
 }
 
-void Zeitspeicher::aufbauen() {
-    Formschrift_setzen(this);
-    auto g = [this](int l, int o, int b, int h) { return QRect(px(l, this), px(o, this), px(b, this), px(h, this)); };
+void Zeitspeicher::Steuerelemente_merken(const std::map<std::string, QWidget*>& w) {
+    const auto st = [&w]<class W>(W*& ziel, const QString& name) {
+        ziel = static_cast<W*>(w.at(name.toStdString()));
+        return ziel;
+    };
+    for (std::size_t i = 0; i < daten_.size(); ++i) {
+        st(daten_[i], Feldname("Daten", static_cast<int>(i)));
+        st(pfeile_[i], Feldname("UpDown1", static_cast<int>(i)));
+    }
+    for (std::size_t i = 0; i < kalendertyp_.size(); ++i) st(kalendertyp_[i], Feldname("Kalendertyp", static_cast<int>(i)));
+    for (int i = 0; i < 12; ++i)
+        if (w.count(Feldname("Bezeichnung", i).toStdString()))
+            st(bezeichnung_.at(static_cast<std::size_t>(i)), Feldname("Bezeichnung", i));
+    st(name_, "Zeitspeichername");
+    st(namenshinweis_, "Namenshinweis");
+    st(julianisches_datum_, "Julianisches_Datum");
+    st(pruefergebnis_, QString::fromUtf8("Prüfergebnis"));
+    st(mondmonatsname_, "Mondmonatsname");
+    st(jahr_, "Label(0)");
+    st(schaltjahr_, "Label(1)");
+    st(hilfe_, "Hilfe");
+    st(zurueck_, QString::fromUtf8("zurück"));
+    st(jetzt_, "jetzt");
+}
 
-    auto rahmen = [&](int nummer, const char* titel, int l, int o, int b, int h) {
-        auto* r = new QGroupBox(QString::fromUtf8(titel), this);
-        r->setObjectName(QString("Frame(%1)").arg(nummer));
-        r->setGeometry(g(l, o, b, h));
-        return r;
-    };
-    auto beschriftung = [&](QWidget* eltern, int nummer, const char* text, int l, int o, int b) {
-        auto* w = new QLabel(QString::fromUtf8(text), eltern);
-        w->setObjectName(QString("Bezeichnung(%1)").arg(nummer));
-        w->setGeometry(g(l, o, b, 225));
-        bezeichnung_.at(static_cast<std::size_t>(nummer)) = w;
-        return w;
-    };
-    // A number field with its arrow pair at its right.
-    auto zahlfeld = [&](QWidget* eltern, int i, int l, int o, int b, const char* name) {
+void Zeitspeicher::einrichten() {
+    for (int i = 0; i < ZEITFELDANZAHL; ++i) {
         const Zeitfeld f = static_cast<Zeitfeld>(i);
-        auto* feld = new QLineEdit(QString::fromStdString(m_.text(f)), eltern);
-        feld->setObjectName(QString("Daten(%1)").arg(i));
+        QLineEdit* feld = Daten(i);
+        feld->setText(QString::fromStdString(m_.text(f)));
         feld->setAlignment(Qt::AlignCenter);
-        feld->setGeometry(g(l, o, b, 300));
-        feldnamen_.at(static_cast<std::size_t>(i)) = name;
         feld->installEventFilter(this);
-        auto* pfeile = new Pfeiltasten(eltern);
-        pfeile->setObjectName(QString("UpDown1(%1)").arg(i));
-        pfeile->setGeometry(g(l + b, o, 225, 300));
-        pfeile->setFocusPolicy(Qt::NoFocus); // the field takes the arrow keys
-        connect(pfeile, &Pfeiltasten::schritt, this, [this, i](bool hoch) { UpDown1_Schritt(i, hoch); });
+        UpDown1(i)->setFocusPolicy(Qt::NoFocus); // the field takes the arrow keys
+        connect(UpDown1(i), &Pfeiltasten::schritt, this, [this, i](bool hoch) { UpDown1_Schritt(i, hoch); });
         connect(feld, &QLineEdit::textChanged, this, [this, f](const QString& t) { m_.tippen(f, t.toStdString()); });
-        daten_.at(static_cast<std::size_t>(i)) = feld;
-        pfeile_.at(static_cast<std::size_t>(i)) = pfeile;
-    };
-    auto kasten = [&](QWidget* eltern, const char* name, const char* text, QRect ort) {
-        auto* w = new QLabel(QString::fromUtf8(text), eltern);
-        w->setObjectName(QString::fromUtf8(name));
-        w->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        w->setAlignment(Qt::AlignCenter);
-        w->setGeometry(ort);
-        return w;
-    };
+    }
 
-    // Number and name.
-    auto* f2 = rahmen(2, "Zeitspeichernummer und Bezeichnung", 0, 0, 4320, 855);
-    zahlfeld(f2, 9, 105, 255, 405, "Zeitspeichernummer");
-    name_ = new QLineEdit(f2);
-    name_->setObjectName("Zeitspeichername");
-    name_->setGeometry(g(840, 255, 3375, 300));
     name_->setValidator(new Namenspruefer([this] { name_abgelehnt(); }, name_));
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) {
         m_.Zeitspeichername_Change(t.toStdString());
         anzeigen();
     });
-    namenshinweis_ = Namenshinweis_anlegen(f2, "Namenshinweis", "Nicht speicherbares Zeichen entfernt");
+    namenshinweis_->setTextFormat(Qt::AutoText);
     namenshinweis_->setToolTip(QString::fromUtf8(
         "Der Name wird in Kelvara.ini gespeichert: „;“, Zeilenumbrüche und Zeichen außerhalb von Windows-1252 "
         "sind darin nicht möglich."));
-    namenshinweis_->setGeometry(g(840, 570, 3375, 225));
+    Hinweis_faerben(namenshinweis_);
+    namenshinweis_->hide();
 
-    // Calendar kind; "Automatisch" is on until an instant is loaded.
-    auto* f3 = rahmen(3, "Kalendertyp", 0, 840, 1590, 1065);
+    // Calendar kind; "Automatisch" is on until an instant is loaded. The
+    // green mark of the calendar in force is the button's own back colour.
     kalendergruppe_ = new QButtonGroup(this);
-    const char* arten[] = {"Julianisch", "Gregorianisch", "Automatisch"};
-    for (int i = 0; i < 3; ++i) {
-        auto* k = new QRadioButton(QString::fromUtf8(arten[i]), f3);
-        k->setObjectName(QString("Kalendertyp(%1)").arg(i));
-        k->setGeometry(g(75, 255 + 255 * i, 1470, 240));
-        // The green mark of the calendar in force is the button's own back colour.
-        k->setAutoFillBackground(true);
-        kalendergruppe_->addButton(k, i);
-        kalendertyp_.at(static_cast<std::size_t>(i)) = k;
+    for (std::size_t i = 0; i < kalendertyp_.size(); ++i) {
+        kalendertyp_[i]->setAutoFillBackground(true);
+        kalendergruppe_->addButton(kalendertyp_[i], static_cast<int>(i));
     }
     kalendertyp_[2]->setChecked(true);
     connect(kalendergruppe_, &QButtonGroup::idToggled, this, [this](int i, bool an) {
@@ -185,76 +170,24 @@ void Zeitspeicher::aufbauen() {
         anzeigen();
     });
 
-    // Julian day and weekday.
-    auto* f1 = rahmen(1, "Julianisches Datum", 1680, 840, 1905, 1065);
-    julianisches_datum_ = new QLineEdit(f1);
-    julianisches_datum_->setObjectName("Julianisches_Datum");
     julianisches_datum_->setToolTip(QString::fromUtf8("Eingabe mit Return abschließen"));
     julianisches_datum_->setAlignment(Qt::AlignCenter);
-    julianisches_datum_->setGeometry(g(105, 255, 1695, 300));
     julianisches_datum_->installEventFilter(this);
     connect(julianisches_datum_, &QLineEdit::textChanged, this,
             [this](const QString& t) { m_.JD_tippen(t.toStdString()); });
-    pruefergebnis_ = kasten(f1, "Prüfergebnis", "", g(105, 660, 1695, 300));
 
-    // Lunar date: free inputs that only name the month.
-    auto* f4 = rahmen(4, "Monddatum", 0, 1890, 3585, 1170);
-    beschriftung(f4, 11, "Tag", 105, 330, 540);
-    zahlfeld(f4, 6, 105, 570, 315, "Mondtag");
-    mondmonatsname_ = kasten(f4, "Mondmonatsname", "Addaru arku", g(675, 570, 1035, 300));
-    beschriftung(f4, 10, "Mondmonat", 1740, 330, 900);
-    zahlfeld(f4, 7, 1740, 570, 315, "Mondmonat");
-    beschriftung(f4, 9, "Mondjahr", 2670, 330, 855);
-    zahlfeld(f4, 8, 2670, 570, 630, "Mondjahr");
-
-    // Calendar date and universal time.
-    auto* f0 = rahmen(0, "Kalenderdatum und Uhrzeit in UTC", 0, 3045, 4320, 1170);
-    const struct {
-        int i;
-        const char* text;
-        int links, breite;
-        const char* name;
-    } felder[] = {
-        {0, "Tag", 105, 315, "Tag"},     {1, "Monat", 735, 315, "Monat"},   {2, "", 1365, 630, "Jahr"},
-        {3, "Std", 2385, 315, "Stunde"}, {4, "Min", 3015, 315, "Minute"},   {5, "Sek", 3645, 315, "Sekunde"},
-    };
-    for (const auto& f : felder) {
-        beschriftung(f0, f.i, f.text, f.links, 330, f.breite + 225);
-        zahlfeld(f0, f.i, f.links, 570, f.breite, f.name);
-    }
-    // Two hidden labels only hold the year captions, so that the caption
-    // file can replace them.
-    jahr_ = new QLabel(QStringLiteral("Jahr"), f0);
-    jahr_->setObjectName("Label(0)");
-    jahr_->hide();
-    schaltjahr_ = new QLabel(QStringLiteral("Schaltjahr"), f0);
-    schaltjahr_->setObjectName("Label(1)");
-    schaltjahr_->hide();
-
-    // The buttons. None is a default button: Return belongs to the fields.
-    auto knopf = [&](const char* name, const char* text, int o) {
-        auto* k = new QPushButton(QString::fromUtf8(text), this);
-        k->setObjectName(QString::fromUtf8(name));
-        k->setGeometry(g(3675, o, 645, 645));
-        k->setAutoDefault(false);
-        k->setDefault(false);
-        return k;
-    };
-    hilfe_ = knopf("Hilfe", "Hilfe", 945);
-    zurueck_ = knopf("zurück", "", 1680);
     zurueck_->setIcon(QIcon(new Zurueckpfeil));
     zurueck_->setIconSize(QSize(px(420, this), px(420, this)));
     zurueck_->setToolTip(QString::fromUtf8("Gespeicherten Stand aus Kelvara.ini zurückholen"));
-    jetzt_ = knopf("jetzt", "jetzt", 2415);
     connect(hilfe_, &QPushButton::clicked, this, [this] { Hilfe_Click(); });
     connect(zurueck_, &QPushButton::clicked, this, [this] { zurueck_Click(); });
     connect(jetzt_, &QPushButton::clicked, this, [this] { jetzt_Click(); });
 
-    setFixedSize(px(4335, this), px(4215, this));
+    setFixedSize(px(ZEITSPEICHER_BREITE, this), px(ZEITSPEICHER_HOEHE, this));
 
     // The words of the screen reader's names, where the caption file reaches them.
     std::vector<std::string> woerter{"Bezeichnung", "Julianisches Datum", "zurück", "aufwärts", "abwärts"};
-    for (const char* name : feldnamen_) woerter.push_back(name);
+    woerter.insert(woerter.end(), ZAHLFELDWOERTER.begin(), ZAHLFELDWOERTER.end());
     Vorlesewoerter_anlegen(this, woerter);
     Vorlesenamen_setzen();
 }
@@ -262,8 +195,8 @@ void Zeitspeicher::aufbauen() {
 void Zeitspeicher::Vorlesenamen_setzen() {
     const auto wort = [this](const char* w) { return Vorlesewort(this, w); };
     const std::string auf = wort("aufwärts"), ab = wort("abwärts");
-    for (std::size_t i = 0; i < feldnamen_.size(); ++i) {
-        const std::string name = wort(feldnamen_.at(i));
+    for (std::size_t i = 0; i < ZAHLFELDWOERTER.size(); ++i) {
+        const std::string name = wort(ZAHLFELDWOERTER.at(i));
         daten_.at(i)->setAccessibleName(QString::fromStdString(name));
         pfeile_.at(i)->benennen(QString::fromStdString(name), QString::fromStdString(Schrittname(name, auf)),
                                 QString::fromStdString(Schrittname(name, ab)));

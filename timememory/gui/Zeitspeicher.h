@@ -13,6 +13,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "app/Anwendung.h"
 #include "calendar/Zeitpunkt.h"
@@ -83,7 +85,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void aufbauen();
+    // The controls the form kit built from the table, by name.
+    void Steuerelemente_merken(const std::map<std::string, QWidget*>& w);
+    // What the table does not say: the fields' rules, the events, the pictures.
+    void einrichten();
     // What a screen reader says for the inputs, in the words the caption
     // file may have replaced.
     void Vorlesenamen_setzen();
@@ -103,7 +108,6 @@ private:
 
     std::array<QLineEdit*, 10> daten_{};
     std::array<Pfeiltasten*, 10> pfeile_{};
-    std::array<const char*, 10> feldnamen_{}; // each number field's word for a screen reader
     std::array<QRadioButton*, 3> kalendertyp_{};
     std::array<QLabel*, 12> bezeichnung_{};
     QButtonGroup* kalendergruppe_ = nullptr;
