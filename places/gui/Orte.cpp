@@ -20,6 +20,8 @@
 #include <QStringListModel>
 #include <QValidator>
 #include <algorithm>
+#include <map>
+#include <string_view>
 #include <functional>
 #include <memory>
 
@@ -33,6 +35,7 @@
 #include "text/Namenszeichen.h"
 #include "app/gui/Bildschirm.h"
 #include "places/Zonenwahl.h"
+#include "places/gui/Ortsspalten.h"
 
 namespace kel {
 
@@ -58,7 +61,35 @@ Orte::Orte(Anwendung& anwendung, QWidget* parent)
     setWindowTitle(QString::fromUtf8("Orte eingeben und auswählen"));
     setWindowIcon(Fenstersymbol("Orte"));
     setModal(true);
-    aufbauen();
+    Formschrift_setzen(this);
+
+    auto* gitter = new QGridLayout;
+    gitter->setHorizontalSpacing(px(90, this));
+    gitter->setVerticalSpacing(px(45, this));
+    Koepfe_bauen(gitter);
+    auswahl_ = new QButtonGroup(this);
+    auswahl_->setExclusive(true);
+    for (int i = 1; i <= 10; ++i) Zeile_bauen(gitter, i);
+    connect(auswahl_, &QButtonGroup::idToggled, this, [this](int id, bool an) {
+        if (!an) return;
+        m_.Option1_Click(id);
+        anzeigen();
+    });
+    Hinweise_bauen(gitter);
+
+    aussen_ = new QVBoxLayout(this);
+    aussen_->setContentsMargins(px(120, this), px(120, this), px(120, this), px(120, this));
+    aussen_->setSpacing(px(120, this));
+    aussen_->addLayout(gitter);
+    gitter_ = gitter;
+    Knoepfe_bauen();
+    aussen_->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The words of the screen reader's names that no heading says.
+    std::vector<std::string> woerter{"Ort"};
+    for (const Ortsspalte& spalte : Ortsspalten())
+        if (spalte.vorlesewort) woerter.push_back(spalte.vorlesewort);
+    Vorlesewoerter_anlegen(this, woerter);
     anzeigen();
     Vorlesenamen_setzen();
 }
@@ -69,168 +100,155 @@ Orte::~Orte() {
     for (QObject* kind : findChildren<QObject*>()) QObject::disconnect(kind, nullptr, this, nullptr);
 }
 
-void Orte::aufbauen() {
-    Formschrift_setzen(this);
+QWidget* Orte::Zelle(int i, int spalte) const {
+    return zellen_.at(static_cast<std::size_t>(i - 1)).at(static_cast<std::size_t>(spalte));
+}
 
-    auto* gitter = new QGridLayout;
-    gitter->setHorizontalSpacing(px(90, this));
-    gitter->setVerticalSpacing(px(45, this));
-
-    auto ueberschrift = [this](int index, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString("Label(%1)").arg(index));
+void Orte::Koepfe_bauen(QGridLayout* gitter) {
+    for (const Ortskopf& k : Ortskoepfe()) {
+        auto* l = new QLabel(QString::fromUtf8(k.text), this);
+        l->setObjectName(Feldname("Label", k.nummer));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        return l;
-    };
-    // Column order: choice, name, longitude, latitude, zone, offset, summer, winter.
-    QLabel* wahl = ueberschrift(0, "Aus- wahl");
-    wahl->setWordWrap(true);
-    wahl->setMaximumWidth(px(540, this));
-    gitter->addWidget(wahl, 0, 0, 2, 1);
-    gitter->addWidget(ueberschrift(1, "Ortsbezeichnung"), 0, 1, 2, 1);
-    gitter->addWidget(ueberschrift(2, "geogr. Koordinaten"), 0, 2, 1, 2);
-    // The sign convention, said where the longitude is typed.
-    auto* laengenkopf = new QHBoxLayout;
-    laengenkopf->setSpacing(px(60, this));
-    laengenkopf->addStretch();
-    laengenkopf->addWidget(ueberschrift(3, "Länge"));
-    laengenhinweis_ = new QLabel(QString::fromUtf8("(westl. positiv)"), this);
-    laengenhinweis_->setObjectName("Laengenhinweis");
-    laengenhinweis_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    laengenhinweis_->setToolTip(QString::fromUtf8("Westliche Längen positiv, östliche negativ: München -11,58"));
-    laengenkopf->addWidget(laengenhinweis_);
-    laengenkopf->addStretch();
-    gitter->addLayout(laengenkopf, 1, 2);
+        const std::string_view begleiter = k.begleiter;
+        if (begleiter.empty()) {
+            if (k.nummer == 0) { // "Aus- wahl" breaks over the narrow column
+                l->setWordWrap(true);
+                l->setMaximumWidth(px(540, this));
+            }
+            gitter->addWidget(l, k.reihe, k.spalte, k.zeilen, k.spalten);
+            continue;
+        }
+        // A heading with a control beside it, the two centred together.
+        auto* b = new QLabel(this);
+        b->setObjectName(QString::fromUtf8(k.begleiter));
+        if (begleiter == "Laengenhinweis") {
+            laengenhinweis_ = b;
+            b->setText(QString::fromUtf8("(westl. positiv)"));
+            b->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            b->setToolTip(QString::fromUtf8("Westliche Längen positiv, östliche negativ: München -11,58"));
+        } else {
+            zeitzonenanzahl_ = b;
+            b->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        }
+        auto* paar = new QHBoxLayout;
+        paar->setSpacing(px(60, this));
+        paar->addStretch();
+        paar->addWidget(l);
+        paar->addWidget(b);
+        paar->addStretch();
+        if (k.zeilen > 1)
+            gitter->addLayout(paar, k.reihe, k.spalte, k.zeilen, k.spalten, Qt::AlignBottom);
+        else
+            gitter->addLayout(paar, k.reihe, k.spalte, k.zeilen, k.spalten);
+    }
     // The words the rows read back, hidden here so that a caption file can replace them.
-    for (const char* wort : {"östl.", "westl."}) {
-        auto* w = new QLabel(QString::fromUtf8(wort), this);
-        w->setObjectName(QString::fromUtf8("Laengenseite_") + QString::fromUtf8(wort));
-        w->hide();
-    }
-    for (const char* wort : {HINWEIS_VORZEICHEN, HINWEIS_ZONE}) {
-        auto* w = new QLabel(QString::fromUtf8(wort), this);
-        w->setObjectName(QString::fromUtf8("Laengenzweifel_") + QString::fromUtf8(wort));
-        w->hide();
-    }
-    gitter->addWidget(ueberschrift(4, "Breite"), 1, 3);
-    auto* zonenkopf = new QHBoxLayout;
-    zonenkopf->setSpacing(px(60, this));
-    zonenkopf->addStretch();
-    QLabel* zonen = ueberschrift(5, "Zeitzonen:");
-    zonenkopf->addWidget(zonen);
-    zeitzonenanzahl_ = new QLabel(this);
-    zeitzonenanzahl_->setObjectName("Zeitzonenanzahl");
-    zeitzonenanzahl_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    zonenkopf->addWidget(zeitzonenanzahl_);
-    zonenkopf->addStretch();
-    gitter->addLayout(zonenkopf, 0, 4, 2, 1, Qt::AlignBottom);
-    gitter->addWidget(ueberschrift(6, "gegen UTC"), 0, 5, 2, 1);
-    gitter->addWidget(ueberschrift(7, "Umschaltzeitpunkt auf"), 0, 6, 1, 2);
-    gitter->addWidget(ueberschrift(8, "Sommerzeit"), 1, 6);
-    gitter->addWidget(ueberschrift(9, "Winterzeit"), 1, 7);
+    for (const char* wort : {"östl.", "westl."}) quelle_anlegen("Laengenseite_", wort);
+    for (const char* wort : {HINWEIS_VORZEICHEN, HINWEIS_ZONE}) quelle_anlegen("Laengenzweifel_", wort);
+}
 
-    auto statusfeld = [this](const QString& name, int breite_twips, Qt::Alignment ausrichtung) {
+void Orte::quelle_anlegen(const char* stamm, const char* wort) {
+    auto* w = new QLabel(QString::fromUtf8(wort), this);
+    w->setObjectName(QString::fromUtf8(stamm) + QString::fromUtf8(wort));
+    w->hide();
+}
+
+QWidget* Orte::Zelle_bauen(int i, const Ortsspalte& s) {
+    const QString name = Feldname(s.stamm, i);
+    QWidget* w = nullptr;
+    switch (s.art) {
+    case Spaltenart::Wahl: {
+        auto* o = new QRadioButton(this);
+        auswahl_->addButton(o, i);
+        w = o;
+        break;
+    }
+    case Spaltenart::Name:
+    case Spaltenart::Eingabe: {
+        auto* e = new QLineEdit(this);
+        if (s.art == Spaltenart::Name) e->setValidator(new Namenspruefer([this] { Namen_abgewiesen(); }, e));
+        // Change handlers run on every real change, made by the user or by the program.
+        connect(e, &QLineEdit::textChanged, this, [this, i, aendern = s.aendern](const QString& t) {
+            (m_.*aendern)(i, t.toStdString());
+            anzeigen();
+        });
+        w = e;
+        break;
+    }
+    case Spaltenart::Status: {
         auto* l = new Wertanzeige(this);
-        l->setObjectName(name);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setMinimumWidth(px(breite_twips, this));
-        l->setAlignment(ausrichtung | Qt::AlignVCenter);
-        return l;
-    };
-
-    auswahl_ = new QButtonGroup(this);
-    auswahl_->setExclusive(true);
-    for (int i = 1; i <= 10; ++i) {
-        Zeile& r = zeilen_[static_cast<std::size_t>(i - 1)];
-        const int reihe = i + 1;
-        const QString n = QString("(%1)").arg(i);
-
-        r.option = new QRadioButton(this);
-        r.option->setObjectName("Option1" + n);
-        auswahl_->addButton(r.option, i);
-        gitter->addWidget(r.option, reihe, 0, Qt::AlignCenter);
-
-        r.name = new QLineEdit(this);
-        r.name->setObjectName("Ortsname" + n);
-        r.name->setMinimumWidth(px(2400, this));
-        r.name->setValidator(new Namenspruefer([this] { Namen_abgewiesen(); }, r.name));
-        gitter->addWidget(r.name, reihe, 1);
-
-        r.laenge = new QLineEdit(this);
-        r.laenge->setObjectName(QString::fromUtf8("Ortslänge") + n);
-        r.laenge->setMinimumWidth(px(1620, this));
-        auto* laenge = new QHBoxLayout;
-        laenge->setSpacing(px(45, this));
-        laenge->addWidget(r.laenge, 1);
-        auto* seite = new Wertanzeige(this);
-        seite->setObjectName("Laengenseite" + n);
-        seite->setMinimumWidth(seite->fontMetrics().horizontalAdvance(QString::fromUtf8("westl.")));
-        laengenseite_.at(static_cast<std::size_t>(i - 1)) = seite;
-        laenge->addWidget(seite);
-        auto* zweifel = new QLabel(this);
-        zweifel->setObjectName("Laengenzweifel" + n);
-        zweifel->hide();
-        laengenzweifel_.at(static_cast<std::size_t>(i - 1)) = zweifel;
-        laenge->addWidget(zweifel);
-        gitter->addLayout(laenge, reihe, 2);
-
-        r.breite = new QLineEdit(this);
-        r.breite->setObjectName("Ortsbreite" + n);
-        r.breite->setMinimumWidth(px(1620, this));
-        gitter->addWidget(r.breite, reihe, 3);
-
-        // The zone selector sits at the right end of the zone name.
-        auto* zone = new QHBoxLayout;
-        zone->setSpacing(0);
-        r.zonenname = statusfeld("Zeitzonenname" + n, 1200, Qt::AlignLeft);
-        zone->addWidget(r.zonenname, 1);
-        r.pointer = new QSpinBox(this);
-        r.pointer->setObjectName("Pointer" + n);
-        r.pointer->setRange(0, 1);
-        r.pointer->setValue(0);
-        r.pointer->setAlignment(Qt::AlignRight);
-        zone->addWidget(r.pointer);
-        Zonenwahl_einrichten(i);
-        zone->addSpacing(px(45, this));
-        auto* zonenwahlname = new QLabel(this);
-        zonenwahlname->setBuddy(Zonenwahl(i));
-        zonenwahlname->hide();
-        zonenwahlbeschriftung_.at(static_cast<std::size_t>(i - 1)) = zonenwahlname;
-        zone->addWidget(zonenwahlname);
-        zone->addWidget(Zonenwahl(i));
-        gitter->addLayout(zone, reihe, 4);
-
-        r.offset = statusfeld("Zeitoffset" + n, 720, Qt::AlignHCenter);
-        gitter->addWidget(r.offset, reihe, 5);
-        r.sommer = statusfeld("Sommerdatum" + n, 1800, Qt::AlignHCenter);
-        gitter->addWidget(r.sommer, reihe, 6);
-        r.winter = statusfeld("Winterdatum" + n, 1800, Qt::AlignHCenter);
-        gitter->addWidget(r.winter, reihe, 7);
-
-        // Change handlers run on every real change, made by the user or by
-        // the program.
-        connect(r.name, &QLineEdit::textChanged, this, [this, i](const QString& t) {
-            m_.Ortsname_Change(i, t.toStdString());
-            anzeigen();
-        });
-        connect(r.laenge, &QLineEdit::textChanged, this, [this, i](const QString& t) {
-            m_.Ortslaenge_Change(i, t.toStdString());
-            anzeigen();
-        });
-        connect(r.breite, &QLineEdit::textChanged, this, [this, i](const QString& t) {
-            m_.Ortsbreite_Change(i, t.toStdString());
-            anzeigen();
-        });
+        l->setAlignment(s.ausrichtung | Qt::AlignVCenter);
+        w = l;
+        break;
+    }
+    case Spaltenart::Seite: {
+        auto* l = new Wertanzeige(this);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString::fromUtf8("westl.")));
+        w = l;
+        break;
+    }
+    case Spaltenart::Zweifel:
+        w = new QLabel(this);
+        w->hide();
+        break;
+    case Spaltenart::Nummer: {
+        auto* p = new QSpinBox(this);
+        p->setRange(0, 1);
+        p->setValue(0);
+        p->setAlignment(s.ausrichtung);
         // The selector mirrors the row's zone number, which the program also
         // sets; only a value the number does not hold yet is a change.
-        connect(r.pointer, &QSpinBox::valueChanged, this, [this, i](int wert) { Zonennummer_setzen(i, wert); });
+        connect(p, &QSpinBox::valueChanged, this, [this, i](int wert) { Zonennummer_setzen(i, wert); });
+        w = p;
+        break;
     }
-    connect(auswahl_, &QButtonGroup::idToggled, this, [this](int id, bool an) {
-        if (!an) return;
-        m_.Option1_Click(id);
-        anzeigen();
-    });
+    case Spaltenart::Zonenwahl: w = Zonenwahl_einrichten(i); break;
+    }
+    w->setObjectName(name);
+    if (s.breite > 0) w->setMinimumWidth(px(s.breite, this));
+    return w;
+}
 
+void Orte::Zeile_bauen(QGridLayout* gitter, int i) {
+    const int reihe = ERSTE_ZEILE + i - 1;
+    auto& zellen = zellen_.at(static_cast<std::size_t>(i - 1));
+    std::map<int, QHBoxLayout*> geteilt; // the cells several controls share
+    const auto& spalten = Ortsspalten();
+    for (std::size_t k = 0; k < spalten.size(); ++k) {
+        const Ortsspalte& s = spalten[k];
+        QWidget* w = zellen[k] = Zelle_bauen(i, s);
+        const bool allein = std::count_if(spalten.begin(), spalten.end(),
+                                          [&s](const Ortsspalte& t) { return t.gitter == s.gitter; }) == 1;
+        if (allein) {
+            if (s.art == Spaltenart::Wahl)
+                gitter->addWidget(w, reihe, s.gitter, s.ausrichtung);
+            else
+                gitter->addWidget(w, reihe, s.gitter);
+            continue;
+        }
+        QHBoxLayout*& zelle = geteilt[s.gitter];
+        if (!zelle) {
+            zelle = new QHBoxLayout;
+            zelle->setSpacing(-1);
+            gitter->addLayout(zelle, reihe, s.gitter);
+        } else {
+            // The cell's spacing is its second control's; a later one with more gets the rest.
+            if (zelle->spacing() < 0) zelle->setSpacing(px(s.abstand, this));
+            if (px(s.abstand, this) > zelle->spacing()) zelle->addSpacing(px(s.abstand, this) - zelle->spacing());
+        }
+        if (s.art == Spaltenart::Zonenwahl) {
+            // On Linux Qt takes what an editable list is from the label it is the buddy of.
+            auto* beschriftung = new QLabel(this);
+            beschriftung->setBuddy(w);
+            beschriftung->hide();
+            zonenwahlbeschriftung_.at(static_cast<std::size_t>(i - 1)) = beschriftung;
+            zelle->addWidget(beschriftung);
+        }
+        zelle->addWidget(w, s.dehnung);
+    }
+}
+
+void Orte::Hinweise_bauen(QGridLayout* gitter) {
     // The hint carries its text from the start, so that the caption file
     // can translate it; it is shown when a name lost a character.
     hinweis_ = new QLabel(QString::fromUtf8(HINWEIS_NAME), this);
@@ -240,51 +258,44 @@ void Orte::aufbauen() {
     platz.setRetainSizeWhenHidden(true);
     hinweis_->setSizePolicy(platz);
     hinweis_->hide();
-    gitter->addWidget(hinweis_, 12, 0, 1, 8);
+    const int unten = ERSTE_ZEILE + 10;
+    gitter->addWidget(hinweis_, unten, 0, 1, 8);
     // Why a typed coordinate is refused; empty and hidden while none is.
     koordinatenhinweis_ = new QLabel(this);
     koordinatenhinweis_->setObjectName("Koordinatenhinweis");
     koordinatenhinweis_->setWordWrap(true);
     koordinatenhinweis_->setSizePolicy(platz);
     koordinatenhinweis_->hide();
-    gitter->addWidget(koordinatenhinweis_, 13, 0, 1, 8);
+    gitter->addWidget(koordinatenhinweis_, unten + 1, 0, 1, 8);
+}
 
-    auto knopf = [this](const char* name, const char* text) {
-        auto* k = new QPushButton(QString::fromUtf8(text), this);
-        k->setObjectName(QString::fromUtf8(name));
-        // Every button of a dialog is auto-default: Return presses the one
-        // with the focus. Elsewhere it presses the dialog's default, which
-        // anzeigen() keeps on the button that finishes the edit.
-        k->setMinimumWidth(px(1500, this));
-        return k;
+void Orte::Knoepfe_bauen() {
+    const struct {
+        QPushButton*& knopf;
+        const char* name;
+        const char* text;
+        void (Orte::*klick)();
+    } knoepfe[] = {
+        {command1_, "Command1", "Winkeldarstellung", &Orte::Command1_Click},
+        {hilfe_, "Hilfe", "Hilfe", &Orte::Hilfe_Click},
+        {uebernehmen_, "Übernehmen", "Übernehmen", &Orte::Uebernehmen_Click},
+        {ruecksetzen_, "Rücksetzen", "Rücksetzen", &Orte::Ruecksetzen_Click},
+        {ok_, "ok", "ok", &Orte::ok_Click},
     };
-    command1_ = knopf("Command1", "Winkeldarstellung");
-    hilfe_ = knopf("Hilfe", "Hilfe");
-    uebernehmen_ = knopf("Übernehmen", "Übernehmen");
-    ruecksetzen_ = knopf("Rücksetzen", "Rücksetzen");
-    ok_ = knopf("ok", "ok");
-    connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(hilfe_, &QPushButton::clicked, this, [this] { Hilfe_Click(); });
-    connect(uebernehmen_, &QPushButton::clicked, this, [this] { Uebernehmen_Click(); });
-    connect(ruecksetzen_, &QPushButton::clicked, this, [this] { Ruecksetzen_Click(); });
-    connect(ok_, &QPushButton::clicked, this, [this] { ok_Click(); });
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setSpacing(px(240, this));
-    knoepfe->addStretch();
-    for (QPushButton* k : {command1_, hilfe_, uebernehmen_, ruecksetzen_, ok_}) knoepfe->addWidget(k);
-    knoepfe->addStretch();
-
-    aussen_ = new QVBoxLayout(this);
-    aussen_->setContentsMargins(px(120, this), px(120, this), px(120, this), px(120, this));
-    aussen_->setSpacing(px(120, this));
-    aussen_->addLayout(gitter);
-    aussen_->addLayout(knoepfe);
-    aussen_->setSizeConstraint(QLayout::SetFixedSize);
-    gitter_ = gitter;
-
-    // The words of the screen reader's names that no heading says.
-    Vorlesewoerter_anlegen(this, {"Ort", "Zeitzonenname", "Zeitzonennummer", "Zeitzone nach Name", "Seite der Länge"});
+    auto* reihe = new QHBoxLayout;
+    reihe->setSpacing(px(240, this));
+    reihe->addStretch();
+    for (const auto& k : knoepfe) {
+        k.knopf = new QPushButton(QString::fromUtf8(k.text), this);
+        k.knopf->setObjectName(QString::fromUtf8(k.name));
+        // Every button of a dialog is auto-default; Return goes to the dialog's default, which
+        // anzeigen() keeps on the button that finishes the edit.
+        k.knopf->setMinimumWidth(px(1500, this));
+        connect(k.knopf, &QPushButton::clicked, this, [this, klick = k.klick] { (this->*klick)(); });
+        reihe->addWidget(k.knopf);
+    }
+    reihe->addStretch();
+    aussen_->addLayout(reihe);
 }
 
 void Orte::Groesse_anpassen() {
@@ -350,23 +361,22 @@ void Orte::Form_Load() {
 }
 
 void Orte::anzeigen() {
-    auto feld = [](QLineEdit* w, const std::string& text) {
-        const QString t = q(text);
-        if (w->text() != t) w->setText(t);
-    };
+    const auto& spalten = Ortsspalten();
     for (int i = 1; i <= 10; ++i) {
-        feld(Ortsname(i), m_.Name(i));
-        feld(Ortslaenge(i), m_.Laenge(i));
-        feld(Ortsbreite(i), m_.Breite(i));
         const Zeilenstatus& s = a_.zeilen.zeile(i);
+        for (std::size_t k = 0; k < spalten.size(); ++k) {
+            if (!spalten[k].text) continue;
+            const QString text = q(spalten[k].text(m_, s, i));
+            QWidget* w = Zelle(i, static_cast<int>(k));
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                setzen(e, text);
+            else
+                setzen(static_cast<QLabel*>(w), text);
+        }
         if (Pointer(i)->value() != s.zonennummer) {
             const QSignalBlocker still(Pointer(i));
             Pointer(i)->setValue(static_cast<int>(s.zonennummer));
         }
-        setzen(Zeitzonenname(i), q(s.zonenname));
-        setzen(Sommerdatum(i), q(s.sommerdatum));
-        setzen(Winterdatum(i), q(s.winterdatum));
-        setzen(Zeitoffset(i), q(m_.Offset(i)));
         // Which zone the number stands for, as the zone file names it.
         const long nummer = s.zonennummer;
         const bool in_tabelle = nummer >= 1 && nummer <= static_cast<long>(z_.Zeitzonen.size());
@@ -383,19 +393,18 @@ void Orte::anzeigen() {
         setzen(Laengenzweifel(i), quelle ? quelle->text() : QString());
         if (quelle && Laengenzweifel(i)->palette() != hinweis_->palette())
             Laengenzweifel(i)->setPalette(hinweis_->palette());
-        if (Laengenzweifel(i)->isVisibleTo(this) != (quelle != nullptr)) Laengenzweifel(i)->setVisible(quelle != nullptr);
+        sichtbar_setzen(Laengenzweifel(i), quelle != nullptr);
         if (m_.Ortswahl() == i && !Option1(i)->isChecked()) Option1(i)->setChecked(true);
     }
-    if (hinweis_->isVisibleTo(this) != m_.Hinweis()) hinweis_->setVisible(m_.Hinweis());
+    sichtbar_setzen(hinweis_, m_.Hinweis());
     const QString abweisung = q(m_.Koordinatenhinweis());
     setzen(koordinatenhinweis_, abweisung);
-    if (koordinatenhinweis_->isVisibleTo(this) == abweisung.isEmpty()) koordinatenhinweis_->setVisible(!abweisung.isEmpty());
+    sichtbar_setzen(koordinatenhinweis_, !abweisung.isEmpty());
     uebernehmen_->setEnabled(m_.geaendert());
     ruecksetzen_->setEnabled(m_.geaendert());
     ok_->setEnabled(!m_.geaendert());
     // Return in a field: pending edits are applied, a clean dialog closes.
-    QPushButton* vorgabe = m_.geaendert() ? uebernehmen_ : ok_;
-    if (!vorgabe->isDefault()) vorgabe->setDefault(true);
+    Vorgabe_setzen(m_.geaendert() ? uebernehmen_ : ok_);
 }
 
 void Orte::Zonennummer_setzen(int i, long nummer) {
@@ -474,7 +483,7 @@ void Orte::Namen_abgewiesen() {
 // The zone chosen by its name. The list holds every zone in table order, so
 // entry k is zone k + 1; typing filters it through the core's rule. The number
 // box stays what is stored: the list only sets it, and shows what it holds.
-void Orte::Zonenwahl_einrichten(int i) {
+QComboBox* Orte::Zonenwahl_einrichten(int i) {
     auto* wahl = new QComboBox(this);
     wahl->setObjectName("Zonenwahl" + QString("(%1)").arg(i));
     wahl->setEditable(true);
@@ -492,7 +501,6 @@ void Orte::Zonenwahl_einrichten(int i) {
     ergaenzung->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     ergaenzung->setCaseSensitivity(Qt::CaseInsensitive);
     wahl->setCompleter(ergaenzung);
-    zonenwahl_.at(static_cast<std::size_t>(i - 1)) = wahl;
     vorschlaege_.at(static_cast<std::size_t>(i - 1)) = vorschlaege;
 
     // Typing is a search, not yet a choice.
@@ -513,6 +521,7 @@ void Orte::Zonenwahl_einrichten(int i) {
     });
     // A search left unfinished shows the chosen zone again.
     connect(wahl->lineEdit(), &QLineEdit::editingFinished, this, [this, i] { Zonenwahl_anzeigen(i); });
+    return wahl;
 }
 
 void Orte::Zonen_filtern(int i, const QString& filter) {
@@ -571,25 +580,23 @@ void Orte::Vorlesenamen_setzen() {
     };
     const auto wort = [this](const char* w) { return Vorlesewort(this, w); };
     const std::string ort = wort("Ort");
+    const auto& spalten = Ortsspalten();
     for (int i = 1; i <= 10; ++i) {
-        const auto name = [i, &ort](const std::string& spalte) { return q(Zellenname(i, spalte, ort)); };
-        Option1(i)->setAccessibleName(name(kopf(0)));
-        Ortsname(i)->setAccessibleName(name(kopf(1)));
-        Ortslaenge(i)->setAccessibleName(name(kopf(3)));
-        Ortsbreite(i)->setAccessibleName(name(kopf(4)));
-        Zeitzonenname(i)->setAccessibleName(name(wort("Zeitzonenname")));
-        Pointer(i)->setAccessibleName(name(wort("Zeitzonennummer")));
-        // On Linux Qt reports an editable list's shown entry as its name and
-        // takes what it is from the label it is the buddy of; the name goes
-        // to its edit line too, which is what takes the typing.
-        const QString zonenwahl = name(wort("Zeitzone nach Name"));
-        Zonenwahl(i)->setAccessibleName(zonenwahl);
-        Zonenwahl(i)->lineEdit()->setAccessibleName(zonenwahl);
-        setzen(zonenwahlbeschriftung_.at(static_cast<std::size_t>(i - 1)), zonenwahl);
-        Zeitoffset(i)->setAccessibleName(name(kopf(6)));
-        Sommerdatum(i)->setAccessibleName(name(kopf(8)));
-        Winterdatum(i)->setAccessibleName(name(kopf(9)));
-        Laengenseite(i)->setAccessibleName(name(wort("Seite der Länge")));
+        for (std::size_t k = 0; k < spalten.size(); ++k) {
+            const Ortsspalte& s = spalten[k];
+            if (s.kopf < 0 && !s.vorlesewort) continue;
+            const QString name = q(Zellenname(i, s.kopf >= 0 ? kopf(s.kopf) : wort(s.vorlesewort), ort));
+            QWidget* w = Zelle(i, static_cast<int>(k));
+            w->setAccessibleName(name);
+            if (s.art == Spaltenart::Zonenwahl) {
+                // On Linux Qt reports an editable list's shown entry as its
+                // name and takes what it is from the label it is the buddy
+                // of; the name goes to its edit line too, which is what
+                // takes the typing.
+                Zonenwahl(i)->lineEdit()->setAccessibleName(name);
+                setzen(zonenwahlbeschriftung_.at(static_cast<std::size_t>(i - 1)), name);
+            }
+        }
     }
     Hinweis_faerben(hinweis_);
     koordinatenhinweis_->setPalette(hinweis_->palette());

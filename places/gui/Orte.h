@@ -4,7 +4,12 @@
 // rules are the table's (places/Ortstabelle.h); the dialog hands it every
 // input and copies its texts into the widgets. The rows' zone status is the
 // application object's, where the clock reads the selected row's offset.
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QString>
 #include <array>
 #include <string>
@@ -12,19 +17,15 @@
 #include "app/Anwendung.h"
 #include "app/Fenster.h"
 #include "places/Ortstabelle.h"
+#include "places/gui/Ortsspalten.h"
 
 class QButtonGroup;
-class QComboBox;
 class QStringListModel;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QGridLayout;
 class QScrollArea;
 class QVBoxLayout;
 class QShowEvent;
-class QSpinBox;
 
 namespace kel {
 
@@ -57,16 +58,17 @@ public:
     bool dezimal_anzeigen() const { return m_.dezimal_anzeigen(); }
     const Ortstabelle& Tabelle() const { return m_; }
 
-    // Row controls, i = 1..10.
-    QRadioButton* Option1(int i) const { return zeile(i).option; }
-    QLineEdit* Ortsname(int i) const { return zeile(i).name; }
-    QLineEdit* Ortslaenge(int i) const { return zeile(i).laenge; }
-    QLineEdit* Ortsbreite(int i) const { return zeile(i).breite; }
-    QLabel* Zeitzonenname(int i) const { return zeile(i).zonenname; }
-    QSpinBox* Pointer(int i) const { return zeile(i).pointer; }
-    QLabel* Zeitoffset(int i) const { return zeile(i).offset; }
-    QLabel* Sommerdatum(int i) const { return zeile(i).sommer; }
-    QLabel* Winterdatum(int i) const { return zeile(i).winter; }
+    // Row controls, i = 1..10, by the column table (places/gui/Ortsspalten.h).
+    QWidget* Zelle(int i, int spalte) const;
+    QRadioButton* Option1(int i) const { return zelle<QRadioButton>(i, WAHL); }
+    QLineEdit* Ortsname(int i) const { return zelle<QLineEdit>(i, NAME); }
+    QLineEdit* Ortslaenge(int i) const { return zelle<QLineEdit>(i, LAENGE); }
+    QLineEdit* Ortsbreite(int i) const { return zelle<QLineEdit>(i, BREITE); }
+    QLabel* Zeitzonenname(int i) const { return zelle<QLabel>(i, ZONENNAME); }
+    QSpinBox* Pointer(int i) const { return zelle<QSpinBox>(i, POINTER); }
+    QLabel* Zeitoffset(int i) const { return zelle<QLabel>(i, OFFSET); }
+    QLabel* Sommerdatum(int i) const { return zelle<QLabel>(i, SOMMER); }
+    QLabel* Winterdatum(int i) const { return zelle<QLabel>(i, WINTER); }
     QLabel* Zeitzonenanzahl() const { return zeitzonenanzahl_; }
     QLabel* Hinweis() const { return hinweis_; }
     // Why a typed coordinate is refused; hidden while none is.
@@ -77,13 +79,13 @@ public:
     QPushButton* Knopf_Ruecksetzen() const { return ruecksetzen_; }
     QPushButton* Knopf_ok() const { return ok_; }
     // Beside the number box: the zone chosen by its name, with a filter line.
-    QComboBox* Zonenwahl(int i) const { return zonenwahl_.at(static_cast<std::size_t>(i - 1)); }
+    QComboBox* Zonenwahl(int i) const { return zelle<QComboBox>(i, ZONENWAHL); }
     // Beside the longitude: the side of Greenwich of the applied value.
-    QLabel* Laengenseite(int i) const { return laengenseite_.at(static_cast<std::size_t>(i - 1)); }
+    QLabel* Laengenseite(int i) const { return zelle<QLabel>(i, SEITE); }
     QLabel* Laengenhinweis() const { return laengenhinweis_; }
     // After it: the hint when the typed longitude lies far from the row's
     // zone ("westlich positiv?"); empty and hidden otherwise.
-    QLabel* Laengenzweifel(int i) const { return laengenzweifel_.at(static_cast<std::size_t>(i - 1)); }
+    QLabel* Laengenzweifel(int i) const { return zelle<QLabel>(i, ZWEIFEL); }
     // Row i's choice list, filtered as the user types `filter`.
     void Zonen_filtern(int i, const QString& filter);
     QStringListModel* Zonenvorschlaege(int i) const { return vorschlaege_.at(static_cast<std::size_t>(i - 1)); }
@@ -97,20 +99,18 @@ public slots:
     void reject() override;
 
 private:
-    struct Zeile {
-        QRadioButton* option = nullptr;
-        QLineEdit* name = nullptr;
-        QLineEdit* laenge = nullptr;
-        QLineEdit* breite = nullptr;
-        QLabel* zonenname = nullptr;
-        QSpinBox* pointer = nullptr;
-        QLabel* offset = nullptr;
-        QLabel* sommer = nullptr;
-        QLabel* winter = nullptr;
-    };
-    const Zeile& zeile(int i) const { return zeilen_.at(static_cast<std::size_t>(i - 1)); }
+    template <class W>
+    W* zelle(int i, int spalte) const {
+        return static_cast<W*>(Zelle(i, spalte));
+    }
 
-    void aufbauen();
+    // Building, by the tables: the headings, row i's controls, the hints, the buttons.
+    void Koepfe_bauen(QGridLayout* gitter);
+    void quelle_anlegen(const char* stamm, const char* wort);
+    QWidget* Zelle_bauen(int i, const Ortsspalte& s);
+    void Zeile_bauen(QGridLayout* gitter, int i);
+    void Hinweise_bauen(QGridLayout* gitter);
+    void Knoepfe_bauen();
     void laden_wenn_noetig();
     // Before the dialog is shown: rows that do not fit the screen scroll.
     void Groesse_anpassen();
@@ -126,14 +126,14 @@ private:
 
     // Additions around the rows: the zone chosen by name, the default zone of
     // a new place, the side of Greenwich, and what a screen reader says.
-    void Zonenwahl_einrichten(int i);
+    QComboBox* Zonenwahl_einrichten(int i);
     void Zonenliste_fuellen();
     void Zonenwahl_anzeigen(int i);
     void Vorlesenamen_setzen();
 
     Anwendung& a_;
     Anwendungszustand& z_;
-    std::array<Zeile, 10> zeilen_{};
+    std::array<std::array<QWidget*, SPALTENZAHL>, 10> zellen_{};
     QButtonGroup* auswahl_ = nullptr;
     QLabel* zeitzonenanzahl_ = nullptr;
     QLabel* hinweis_ = nullptr;
@@ -147,14 +147,11 @@ private:
     QPushButton* ruecksetzen_ = nullptr;
     QPushButton* ok_ = nullptr;
 
-    std::array<QComboBox*, 10> zonenwahl_{};
     std::array<QStringListModel*, 10> vorschlaege_{};
     // Hidden labels naming each zone list by row and column: on Linux Qt
     // reports a list's shown entry as its name, and its label as what it is.
     std::array<QLabel*, 10> zonenwahlbeschriftung_{};
     QStringListModel* zonenliste_ = nullptr; // all zones, shown by every row
-    std::array<QLabel*, 10> laengenseite_{};
-    std::array<QLabel*, 10> laengenzweifel_{};
     QLabel* laengenhinweis_ = nullptr;
 
     Ortstabelle m_;
