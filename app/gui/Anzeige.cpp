@@ -276,30 +276,50 @@ QMenu* Anzeige::Menue(const std::string& name) const {
 }
 
 void Anzeige::Form_Load() {
+    Einstellungen_lesen();
+    Uhr_und_Orte_stellen();
+    Vordergrund_einstellen();
+    Live_Uhr_starten();
+    Beschriftungen_anwenden();
+    Ansicht_einstellen();
+}
+
+void Anzeige::Einstellungen_lesen() {
     // The composition root decided the program folder.
-    const std::string ordner = a_.zustand.Programmordner;
     setWindowTitle(QString("%1 Version %2").arg(PRODUKTNAME, VERSION));
-    const Startergebnis start = Starten(z_, Systemgebiet(), ordner, *meldungen_, a_.fehlende_einstellungen_melden);
+    const Startergebnis start =
+        Starten(z_, Systemgebiet(), a_.zustand.Programmordner, *meldungen_, a_.fehlende_einstellungen_melden);
     a_.einstellungen_fehlerhaft = start.einstellungen_fehlerhaft;
     Position_anwenden(start.position);
+}
 
+void Anzeige::Uhr_und_Orte_stellen() {
     // The instant and the calendar in force are known before any zone row is
     // evaluated: a row evaluated for another instant or calendar would show a
     // wrong offset and wrong switch dates until the next full minute.
     kel::Ansicht_einstellen(z_);
     Uhr_stellen(z_, a_.zeilen, uhr_());
-    // The places dialog loads its rows from the place list.
+    // First reset: the places dialog loads its rows from the place list
+    // (loading switches its notation once).
     if (a_.fenster.orte) a_.fenster.orte->Ruecksetzen_Click();
+}
 
-    Vordergrund_einstellen();
-    z_.JD_Anzeige = uhr_();
-    z_.Zonenoffset = 0;
+void Anzeige::Live_Uhr_starten() {
+    // Uhr_stellen chose the live clock (no stored instant); switching to it
+    // reads the clock anew, evaluates the selected place's zone for that
+    // instant and starts the tick.
     Zeitspeicher_setzen();
+    // Second reset: the dialog's rows are evaluated for the instant the live
+    // clock now shows, and its notation switches back to the one loading
+    // found.
     if (a_.fenster.orte) a_.fenster.orte->Ruecksetzen_Click();
+}
+
+void Anzeige::Beschriftungen_anwenden() {
+    // The caption file replaces the built-in captions of every window; the
+    // tick reads some of its words from hidden labels.
     if (beschriftungen_aktion) beschriftungen_aktion();
     Beschriftungsquellen_lesen();
-    z_.Zeitspeichernummer = 0;
-    Ansicht_einstellen();
     Vorlesenamen_setzen(); // the captions as the caption file left them
 }
 

@@ -41,7 +41,8 @@ public:
                      QWidget* parent = nullptr);
     ~Anzeige() override;
 
-    // Start-up: defaults, data files, places, view, first ticks.
+    // Start-up, in its phases: settings and data files, the instant and the
+    // zone rows, stay-on-top, the live clock, the captions, the view.
     void Form_Load();
 
     // What the other windows may ask (see app/Fenster.h). update() hides
@@ -96,6 +97,11 @@ private slots:
 private:
     void aufbauen();
     void menue_aufbauen();
+    // The phases of Form_Load.
+    void Einstellungen_lesen();
+    void Uhr_und_Orte_stellen();
+    void Live_Uhr_starten();
+    void Beschriftungen_anwenden();
     void anzeigen();
     void faerben(const QColor& farbe);
     // The view texts applied to the state and the menu marks, without a tick.
