@@ -413,6 +413,10 @@ void Anzeige::Ansicht_einstellen() {
 
 void Anzeige::Ansicht_anwenden() {
     kel::Ansicht_einstellen(z_);
+    Menuemarken_setzen();
+}
+
+void Anzeige::Menuemarken_setzen() {
     Phasenmarken_setzen();
     const bool dezimal = z_.Winkeldarstellung == ansicht::DEZIMAL;
     menue_.dezimal->setChecked(dezimal);
@@ -489,31 +493,23 @@ void Anzeige::Option1_Click(int index) {
 }
 
 void Anzeige::Zeitspeicher_setzen() {
-    const int n = z_.Zeitspeichernummer;
-    QColor farbe;
+    const Zeitmaschinenwechsel w = Zeitmaschine_stellen(z_, a_.zeilen, uhr_());
     QMenu* kalender = menue_.kalender;
-    if (n >= 1 && n <= 9) {
-        const Zeitpunktdaten& zp = z_.Zeitpunkt(n);
-        z_.gregorianisch_gilt = Kalender_setzen(zp.JD, zp.Kalender, z_.gregorianisch_gilt);
+    QColor farbe;
+    if (!w.live) {
         timer_.stop();
         speichername_->show();
         zeitspeicher_aendern_->show();
         // The menu and its shortcuts: a disabled menu alone leaves Ctrl+J and Ctrl+G alive.
         kalender->setEnabled(false);
         for (QAction* a : kalender->actions()) a->setEnabled(false);
-        speichername_->zeigen(q(zp.Name));
-        z_.Kalenderart = zp.Kalender;
-        farbe = z_.gregorianisch_gilt ? GESPEICHERT_GREGORIANISCH : GESPEICHERT_JULIANISCH;
+        speichername_->zeigen(q(z_.Zeitpunkt(z_.Zeitspeichernummer).Name));
+        farbe = w.gregorianisch ? GESPEICHERT_GREGORIANISCH : GESPEICHERT_JULIANISCH;
     } else {
-        // Back to the live clock: the selected place's zone is evaluated for
-        // the present instant before the tick, not a minute later.
-        z_.JD_Anzeige = uhr_();
-        Ansicht_anwenden();
-        z_.gregorianisch_gilt = Kalender_setzen(z_.JD_Anzeige, z_.Kalenderart, z_.gregorianisch_gilt);
-        if (Zeitzone_aktualisieren(a_.zeilen, z_.Ortsnummer, z_) && a_.fenster.orte)
-            a_.fenster.orte->Zeitzone_geaendert(z_.Ortsnummer);
+        Menuemarken_setzen();
+        if (w.zone_geaendert && a_.fenster.orte) a_.fenster.orte->Zeitzone_geaendert(z_.Ortsnummer);
         Timer1_Timer();
-        farbe = z_.gregorianisch_gilt ? LIVE_GREGORIANISCH : LIVE_JULIANISCH;
+        farbe = w.gregorianisch ? LIVE_GREGORIANISCH : LIVE_JULIANISCH;
         timer_.setInterval(200);
         if (!timer_.isActive()) timer_.start();
         speichername_->hide();

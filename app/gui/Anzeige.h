@@ -106,6 +106,8 @@ private:
     void faerben(const QColor& farbe);
     // The view texts applied to the state and the menu marks, without a tick.
     void Ansicht_anwenden();
+    // The menu's marks of the view choices, as the state holds them.
+    void Menuemarken_setzen();
     void Phasenmarken_setzen();
     void Option1_Click(int index);
     void Zeitspeicher_aendern_Click();
