@@ -9,6 +9,7 @@
 #include "astro/Ephemeride.h"
 #include "text/Muster.h"
 #include "calendar/Zeitpunkt.h"
+#include "files/Einstellungen.h"
 #include "places/Ort.h"
 #include "places/Ortszeilen.h"
 #include "places/Zeitzone.h"
@@ -17,7 +18,9 @@ namespace kel {
 
 inline constexpr const char* PRODUKTNAME = "Kelvara";
 
-struct Anwendungszustand {
+// The settings file's record (Einstellungssatz: the places, the stored
+// instants, the view choices) is part of it, read and written as a whole.
+struct Anwendungszustand : Einstellungssatz {
     std::string Programmordner;
     Gebietsschema gebiet;
     // The locale writes decimals with "." (else ","): the angle reader needs
@@ -25,15 +28,7 @@ struct Anwendungszustand {
     bool Dezimalpunkt() const { return gebiet.dezimalpunkt(); }
 
     std::vector<Zeitzonendaten> Zeitzonen;   // zone n at index n-1; never empty after start-up
-    std::array<Ortsdaten, 10> Ortsliste{};    // place n at index n-1
-    int Ortsnummer = 1;                       // 1..10
-    std::array<Zeitpunktdaten, 9> Zeitpunkte{}; // stored instant n at index n-1
     int Zeitspeichernummer = 0;               // 0 = live clock, 1..9 = stored instant
-
-    std::string Winkeldarstellung;      // "dezimal" | "sexagesimal"
-    std::string Kalenderdarstellung;    // "gregorianisch" | "julianisch"
-    std::string Mondphasendarstellung;  // "Winkel" | "Fläche"
-    std::string Vordergrund;            // "ja" | "nein"
 
     // Where the sky's values come from; the series unless a precise
     // ephemeris is chosen. Never null.
