@@ -56,7 +56,7 @@ struct Anwendungszustand : Einstellungssatz {
 void Grundzustand(Anwendungszustand& z, const Gebietsschema& g, const std::string& programmordner);
 
 // The present instant as a Julian day in UT, from seconds since the Unix
-// epoch. The day fraction is kept in single precision, as the clock always did.
+// epoch. The day fraction is kept in single precision.
 double Systemzeit_JD(double unix_sekunden);
 
 // The zone rows read from the state: the instant the rows are evaluated for
