@@ -212,6 +212,7 @@ QWidget* Orte::Zelle_bauen(int i, const Ortsspalte& s) {
 void Orte::Zeile_bauen(QGridLayout* gitter, int i) {
     const int reihe = ERSTE_ZEILE + i - 1;
     auto& zellen = zellen_.at(static_cast<std::size_t>(i - 1));
+    zellen.resize(Ortsspalten().size());
     std::map<int, QHBoxLayout*> geteilt; // the cells several controls share
     const auto& spalten = Ortsspalten();
     for (std::size_t k = 0; k < spalten.size(); ++k) {
@@ -259,14 +260,14 @@ void Orte::Hinweise_bauen(QGridLayout* gitter) {
     hinweis_->setSizePolicy(platz);
     hinweis_->hide();
     const int unten = ERSTE_ZEILE + 10;
-    gitter->addWidget(hinweis_, unten, 0, 1, 8);
+    gitter->addWidget(hinweis_, unten, 0, 1, Gitterspalten());
     // Why a typed coordinate is refused; empty and hidden while none is.
     koordinatenhinweis_ = new QLabel(this);
     koordinatenhinweis_->setObjectName("Koordinatenhinweis");
     koordinatenhinweis_->setWordWrap(true);
     koordinatenhinweis_->setSizePolicy(platz);
     koordinatenhinweis_->hide();
-    gitter->addWidget(koordinatenhinweis_, unten + 1, 0, 1, 8);
+    gitter->addWidget(koordinatenhinweis_, unten + 1, 0, 1, Gitterspalten());
 }
 
 void Orte::Knoepfe_bauen() {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/Anwendung.h"
 #include "app/Fenster.h"
@@ -133,7 +134,7 @@ private:
 
     Anwendung& a_;
     Anwendungszustand& z_;
-    std::array<std::array<QWidget*, SPALTENZAHL>, 10> zellen_{};
+    std::array<std::vector<QWidget*>, 10> zellen_{};
     QButtonGroup* auswahl_ = nullptr;
     QLabel* zeitzonenanzahl_ = nullptr;
     QLabel* hinweis_ = nullptr;

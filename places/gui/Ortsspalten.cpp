@@ -1,5 +1,7 @@
 #include "places/gui/Ortsspalten.h"
 
+#include <algorithm>
+
 namespace kel {
 
 namespace {
@@ -17,9 +19,9 @@ using A = Spaltenart;
 
 } // namespace
 
-const std::array<Ortsspalte, SPALTENZAHL>& Ortsspalten() {
+const std::vector<Ortsspalte>& Ortsspalten() {
     // stamm, art, breite, ausrichtung, gitter, abstand, dehnung, kopf, vorlesewort, text, aendern
-    static const std::array<Ortsspalte, SPALTENZAHL> t{{
+    static const std::vector<Ortsspalte> t{
         {"Option1", A::Wahl, 0, Qt::AlignCenter, 0, 0, 0, 0, nullptr, nullptr, nullptr},
         {"Ortsname", A::Name, 2400, LINKS, 1, 0, 0, 1, nullptr, name, &Ortstabelle::Ortsname_Change},
         {"Ortslänge", A::Eingabe, 1620, LINKS, 2, 0, 1, 3, nullptr, laenge, &Ortstabelle::Ortslaenge_Change},
@@ -32,12 +34,18 @@ const std::array<Ortsspalte, SPALTENZAHL>& Ortsspalten() {
         {"Zeitoffset", A::Status, 720, MITTE, 5, 0, 0, 6, nullptr, offset, nullptr},
         {"Sommerdatum", A::Status, 1800, MITTE, 6, 0, 0, 8, nullptr, sommer, nullptr},
         {"Winterdatum", A::Status, 1800, MITTE, 7, 0, 0, 9, nullptr, winter, nullptr},
-    }};
+    };
     return t;
 }
 
-const std::array<Ortskopf, 10>& Ortskoepfe() {
-    static const std::array<Ortskopf, 10> t{{
+int Gitterspalten() {
+    int n = 0;
+    for (const Ortsspalte& s : Ortsspalten()) n = std::max(n, s.gitter + 1);
+    return n;
+}
+
+const std::vector<Ortskopf>& Ortskoepfe() {
+    static const std::vector<Ortskopf> t{
         {0, "Aus- wahl", 0, 0, 2, 1, ""},
         {1, "Ortsbezeichnung", 0, 1, 2, 1, ""},
         {2, "geogr. Koordinaten", 0, 2, 1, 2, ""},
@@ -49,7 +57,7 @@ const std::array<Ortskopf, 10>& Ortskoepfe() {
         {7, "Umschaltzeitpunkt auf", 0, 6, 1, 2, ""},
         {8, "Sommerzeit", 1, 6, 1, 1, ""},
         {9, "Winterzeit", 1, 7, 1, 1, ""},
-    }};
+    };
     return t;
 }
 

@@ -4,8 +4,8 @@
 // row (name stem, kind, least width, alignment, grid column), what it shows
 // there and what a screen reader calls it. A new column is one row here.
 #include <QtGlobal>
-#include <array>
 #include <string>
+#include <vector>
 
 #include "places/Ortstabelle.h"
 #include "places/Ortszeilen.h"
@@ -43,9 +43,12 @@ struct Ortsspalte {
 };
 
 // The columns in the order the controls are made (the tab order of a row).
+// The names index the columns the dialog reaches by their own accessor; a
+// column added after them needs no name.
 enum Spalte { WAHL, NAME, LAENGE, SEITE, ZWEIFEL, BREITE, ZONENNAME, POINTER, ZONENWAHL, OFFSET, SOMMER, WINTER };
-inline constexpr int SPALTENZAHL = WINTER + 1;
-const std::array<Ortsspalte, SPALTENZAHL>& Ortsspalten();
+const std::vector<Ortsspalte>& Ortsspalten();
+// The grid columns the rows take.
+int Gitterspalten();
 
 // A heading above the rows: Label(nummer), at grid row and column with its
 // span. `begleiter` names a control that stands beside it ("" for none).
@@ -55,7 +58,7 @@ struct Ortskopf {
     int reihe, spalte, zeilen, spalten;
     const char* begleiter;
 };
-const std::array<Ortskopf, 10>& Ortskoepfe();
+const std::vector<Ortskopf>& Ortskoepfe();
 
 // The rows start below the two heading rows.
 inline constexpr int ERSTE_ZEILE = 2;
