@@ -33,7 +33,8 @@ struct Fensterposition {
 // is handed (the program's defaults), so a key the file lacks keeps them.
 // What the settings file keeps of the application's state, as one record.
 // The application state is made of it (app/Zustand.h), so a new setting is a
-// member here, a line in Einstellungen_lesen and one in Einstellungen_schreiben.
+// member here, and its key, a line in Einstellungen_lesen and one in
+// Einstellungen_schreiben in files/Einstellungen.cpp.
 struct Einstellungssatz {
     std::array<Ortsdaten, 10> Ortsliste{};      // place n at index n-1
     int Ortsnummer = 1;                         // 1..10
