@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "app/gui/Formular.h"
+#include "fenster/Formular.h"
 
 namespace kel {
 namespace {

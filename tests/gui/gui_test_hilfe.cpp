@@ -21,8 +21,8 @@
 #include <set>
 
 #include "app/Bauangaben.h"
-#include "app/gui/Hilfeansicht.h"
-#include "app/gui/Infofenster.h"
+#include "fenster/Hilfeansicht.h"
+#include "fenster/Infodialog.h"
 #include "files/Meldungen.h"
 
 // Readable failure messages for texts (found by argument lookup on QString).
