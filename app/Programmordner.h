@@ -8,7 +8,7 @@
 // 2. The working directory too, when the program is not installed, that is
 //    when the installed data folder beside its binary (bin/../share/kelvara)
 //    holds no Kelvara.dat: a clock started from a build folder reads and
-//    writes where it was started, as it always did.
+//    writes where it was started.
 // 3. Otherwise the user's configuration folder for Kelvara:
 //    $XDG_CONFIG_HOME/kelvara when that variable holds an absolute path,
 //    else $HOME/.config/kelvara. It is created when missing and given a copy

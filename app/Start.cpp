@@ -8,26 +8,12 @@ namespace kel {
 
 Einstellungsdaten Einstellungen_aus(const Anwendungszustand& z) {
     Einstellungsdaten d;
-    d.Vordergrund = z.Vordergrund;
-    d.Winkeldarstellung = z.Winkeldarstellung;
-    d.Kalenderdarstellung = z.Kalenderdarstellung;
-    d.Mondphasendarstellung = z.Mondphasendarstellung;
-    d.Ortsliste = z.Ortsliste;
-    d.Ortsnummer = z.Ortsnummer;
-    d.Zeitpunkte = z.Zeitpunkte;
-    d.Ephemeridenauswahl = z.Ephemeridenauswahl;
+    static_cast<Einstellungssatz&>(d) = z;
     return d;
 }
 
 void Einstellungen_uebernehmen(const Einstellungsdaten& d, Anwendungszustand& z) {
-    z.Vordergrund = d.Vordergrund;
-    z.Winkeldarstellung = d.Winkeldarstellung;
-    z.Kalenderdarstellung = d.Kalenderdarstellung;
-    z.Mondphasendarstellung = d.Mondphasendarstellung;
-    z.Ortsliste = d.Ortsliste;
-    z.Ortsnummer = d.Ortsnummer;
-    z.Zeitpunkte = d.Zeitpunkte;
-    z.Ephemeridenauswahl = d.Ephemeridenauswahl;
+    static_cast<Einstellungssatz&>(z) = d;
 }
 
 Startergebnis Starten(Anwendungszustand& z, const Gebietsschema& g, const std::filesystem::path& ordner,

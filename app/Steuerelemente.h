@@ -1,8 +1,9 @@
 #pragma once
-// The main window's controls as one table: name, kind, caption, parent and
-// position in twips relative to the parent. The window is built from it, the
-// caption file finds every caption by the control's name, and tests check
-// that every field of the tick has its control.
+// A window's controls as one table: name, kind, caption, parent and position
+// in twips relative to the parent. The window is built from it (the form kit
+// of the windows does that), the caption file finds every caption by the
+// control's name, and for the main window tests check that every field of
+// the tick has its control.
 #include <vector>
 
 namespace kel {
@@ -16,6 +17,8 @@ enum class Steuerart {
     Knopf,      // a command button
     Behaelter,  // a borderless container (array Frame2)
     Pfeile,     // an up-down control (array Zeitveraenderung)
+    Eingabe,    // a text field (the dialogs' inputs)
+    Kasten,     // a sunken box showing a computed text (the dialogs' results)
 };
 
 struct Steuerelement {

@@ -293,4 +293,22 @@ void selten(Anwendungszustand& z, Taktumgebung& u) {
     }
 }
 
+Zeitmaschinenwechsel Zeitmaschine_stellen(Anwendungszustand& z, Ortszeilen& zeilen, double jetzt) {
+    Zeitmaschinenwechsel w;
+    const int n = z.Zeitspeichernummer;
+    if (n >= 1 && n <= 9) {
+        const Zeitpunktdaten& zp = z.Zeitpunkt(n);
+        z.gregorianisch_gilt = Kalender_setzen(zp.JD, zp.Kalender, z.gregorianisch_gilt);
+        z.Kalenderart = zp.Kalender;
+    } else {
+        w.live = true;
+        z.JD_Anzeige = jetzt;
+        Ansicht_einstellen(z);
+        z.gregorianisch_gilt = Kalender_setzen(z.JD_Anzeige, z.Kalenderart, z.gregorianisch_gilt);
+        w.zone_geaendert = Zeitzone_aktualisieren(zeilen, z.Ortsnummer, z);
+    }
+    w.gregorianisch = z.gregorianisch_gilt;
+    return w;
+}
+
 } // namespace kel

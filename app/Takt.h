@@ -96,4 +96,17 @@ std::array<double, 4> Phasen_ab(const Ephemeride& e, double j);
 // calendar kind follows the calendar view; a recomputation is requested.
 void Ansicht_einstellen(Anwendungszustand& z);
 
+// The switch of the time machine to what z.Zeitspeichernummer names: a
+// stored instant (1..9), whose calendar kind then applies, or the live clock
+// (0), read anew at `jetzt` with the view applied, the calendar in force for
+// that instant and the selected place's zone evaluated for it before the
+// tick. After the first tick on the live clock the window asks for a
+// recomputation (z.Neuberechnung), so the rare update follows the switch.
+struct Zeitmaschinenwechsel {
+    bool live = false;           // the tick runs; otherwise it stands on the stored instant
+    bool gregorianisch = false;  // the calendar in force at the instant shown
+    bool zone_geaendert = false; // the selected row's zone status changed
+};
+Zeitmaschinenwechsel Zeitmaschine_stellen(Anwendungszustand& z, Ortszeilen& zeilen, double jetzt);
+
 } // namespace kel

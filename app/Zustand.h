@@ -12,6 +12,7 @@
 #include "files/Einstellungen.h"
 #include "text/Muster.h"
 #include "calendar/Zeitpunkt.h"
+#include "files/Einstellungen.h"
 #include "places/Ort.h"
 #include "places/Ortszeilen.h"
 #include "places/Zeitzone.h"
@@ -20,7 +21,9 @@ namespace kel {
 
 inline constexpr const char* PRODUKTNAME = "Kelvara";
 
-struct Anwendungszustand {
+// The settings file's record (Einstellungssatz: the places, the stored
+// instants, the view choices) is part of it, read and written as a whole.
+struct Anwendungszustand : Einstellungssatz {
     std::string Programmordner;
     Gebietsschema gebiet;
     // The locale writes decimals with "." (else ","): the angle reader needs
@@ -28,22 +31,13 @@ struct Anwendungszustand {
     bool Dezimalpunkt() const { return gebiet.dezimalpunkt(); }
 
     std::vector<Zeitzonendaten> Zeitzonen;   // zone n at index n-1; never empty after start-up
-    std::array<Ortsdaten, 10> Ortsliste{};    // place n at index n-1
-    int Ortsnummer = 1;                       // 1..10
-    std::array<Zeitpunktdaten, 9> Zeitpunkte{}; // stored instant n at index n-1
     int Zeitspeichernummer = 0;               // 0 = live clock, 1..9 = stored instant
-
-    std::string Winkeldarstellung;      // "dezimal" | "sexagesimal"
-    std::string Kalenderdarstellung;    // "gregorianisch" | "julianisch"
-    std::string Mondphasendarstellung;  // "Winkel" | "Fläche"
-    std::string Vordergrund;            // "ja" | "nein"
 
     // Where the sky's values come from; the series unless a precise
     // ephemeris is chosen. Never null.
     const Ephemeride* ephemeride = &Reihenephemeride();
-    // The user's choice, as stored (Ephemeride_anwenden puts it into effect),
-    // and the precise ephemeris while it is in use.
-    Ephemeridenwahl Ephemeridenauswahl;
+    // The precise ephemeris while it is in use (Ephemeride_anwenden puts the
+    // stored choice, Ephemeridenauswahl, into effect).
     std::shared_ptr<Genaue_Ephemeride> genaue_ephemeride;
 
     double JD_Anzeige = 0;
@@ -68,7 +62,7 @@ struct Anwendungszustand {
 void Grundzustand(Anwendungszustand& z, const Gebietsschema& g, const std::string& programmordner);
 
 // The present instant as a Julian day in UT, from seconds since the Unix
-// epoch. The day fraction is kept in single precision, as the clock always did.
+// epoch. The day fraction is kept in single precision.
 double Systemzeit_JD(double unix_sekunden);
 
 // The zone rows read from the state: the instant the rows are evaluated for

@@ -25,7 +25,12 @@ constexpr int HOECHSTENS = 100;
 // computed latitude is beyond the limit by more than an arcsecond, far more
 // than any rounding of the series. Returns that distance in degrees.
 double Knotenabstand_sicher(double grenze) {
-    constexpr double AMPLITUDE = 18520, REST = 681, ABWEICHUNG = (32639.0 + 412 + 541) / 3600; // '', '', degrees
+    constexpr double AMPLITUDE = kern::MONDBREITE_HAUPTTERM;                 // ''
+    constexpr double REST = kern::betragssumme(kern::MONDBREITE_TERME);         // ''
+    constexpr double ABWEICHUNG =                                               // degrees
+        (kern::betragssumme(kern::MONDLAENGE_TERME) + kern::betragssumme(kern::BREITENARGUMENT_TERME)) / 3600;
+    static_assert(AMPLITUDE == 18520 && REST == 681 && ABWEICHUNG == (32639.0 + 412 + 541) / 3600,
+                  "the comment above states the bound's numbers");
     const double s = (grenze * 3600 + REST + 1) / AMPLITUDE;
     // A limit the series never exceeds leaves no syzygy certainly beyond it.
     if (!(s < 1)) return 1000;

@@ -32,9 +32,10 @@ struct Argumente {
 // Sum of the longitude terms, arcseconds.
 double laengenterme(const Argumente& a) {
     const double N = a.N, D = a.D, M = a.M, F = a.F;
-    return 22640 * sg(N) + 769 * sg(2 * N) + 36 * sg(3 * N) - 125 * sg(D) + 2370 * sg(2 * D) - 668 * sg(M) -
-           412 * sg(2 * F) + 212 * sg(2 * D - 2 * N) + 4586 * sg(2 * D - N) + 192 * sg(2 * D + N) +
-           165 * sg(2 * D - M) + 206 * sg(2 * D - N - M) - 110 * sg(M + N) + 148 * sg(N - M);
+    const auto& k = kern::MONDLAENGE_TERME;
+    return k[0] * sg(N) + k[1] * sg(2 * N) + k[2] * sg(3 * N) + k[3] * sg(D) + k[4] * sg(2 * D) + k[5] * sg(M) +
+           k[6] * sg(2 * F) + k[7] * sg(2 * D - 2 * N) + k[8] * sg(2 * D - N) + k[9] * sg(2 * D + N) +
+           k[10] * sg(2 * D - M) + k[11] * sg(2 * D - N - M) + k[12] * sg(M + N) + k[13] * sg(N - M);
 }
 
 } // namespace
@@ -55,10 +56,12 @@ double mondbreite(double jd) {
     // The true longitude stays unreduced, so the latitude is continuous where
     // the reduced longitude wraps.
     const double l = a.Lm + laengenterme(a) / 3600;
-    const double U = (l - a.O) + (412.0 / 3600) * sg(2 * F) + (541.0 / 3600) * sg(M);
+    const auto& u = BREITENARGUMENT_TERME;
+    const double U = (l - a.O) + (u[0] / 3600) * sg(2 * F) + (u[1] / 3600) * sg(M);
     const double h = 2 * a.Ls - a.Lm - a.O; // F - 2D
-    const double B = 18520 * sg(U) - 526 * sg(h) + 44 * sg(h + N) - 31 * sg(h - N) - 23 * sg(h + M) +
-                     11 * sg(h - M) - 25 * sg(F - 2 * N) + 21 * sg(F - N);
+    const auto& k = MONDBREITE_TERME;
+    const double B = MONDBREITE_HAUPTTERM * sg(U) + k[0] * sg(h) + k[1] * sg(h + N) + k[2] * sg(h - N) +
+                     k[3] * sg(h + M) + k[4] * sg(h - M) + k[5] * sg(F - 2 * N) + k[6] * sg(F - N);
     return B / 3600;
 }
 

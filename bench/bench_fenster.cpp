@@ -12,8 +12,8 @@
 #include "app/Start.h"
 #include "app/Takt.h"
 #include "files/Meldungen.h"
-#include "pictures/gui/Mondbild.h"
-#include "pictures/gui/Sonnenbild.h"
+#include "fenster/Mondbild.h"
+#include "fenster/Sonnenbild.h"
 
 namespace {
 

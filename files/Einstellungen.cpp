@@ -18,6 +18,24 @@ namespace kel {
 
 namespace {
 
+// Keys of Kelvara.ini, "=" included; places and stored instants are numbered
+// ("Ort1=" ... "Ort10=", "Zeitpunkt1=" ... "Zeitpunkt9=").
+namespace schluessel {
+inline constexpr const char* POSITION_LINKS = "Position links=";
+inline constexpr const char* POSITION_OBEN = "Position oben=";
+inline constexpr const char* VORDERGRUND = "immer im Vordergrund=";
+inline constexpr const char* WINKELDARSTELLUNG = "Winkeldarstellung=";
+inline constexpr const char* KALENDERDARSTELLUNG = "Kalenderdarstellung=";
+inline constexpr const char* MONDPHASENDARSTELLUNG = "Mondphasendarstellung=";
+inline constexpr const char* ORTSAUSWAHL = "Ortsauswahl=";
+inline constexpr const char* ORT = "Ort";             // + number + "="
+inline constexpr const char* ZEITPUNKT = "Zeitpunkt"; // + number + "="
+// The ephemeris chosen, after the 26 lines and only when it differs from
+// the default: "genau" or "Reihen"; Delta T in seconds or empty for the
+// model; refraction "ja" or "nein" ("Ephemeride=genau;;nein").
+inline constexpr const char* EPHEMERIDE = "Ephemeride=";
+} // namespace schluessel
+
 const std::string TITEL = std::string("Fehler beim Lesen der Datei ") + EINSTELLUNGSDATEI;
 const char* const FEHLT = "Die Datei fehlt. Das Programm startet mit seinen Standardwerten.";
 const char* const FEHLERHAFT =

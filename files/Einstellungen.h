@@ -40,18 +40,26 @@ struct Ephemeridenwahl {
     bool operator==(const Ephemeridenwahl&) const = default;
 };
 
-// Everything the settings file holds. The reader starts from the values it
-// is handed (the program's defaults), so a key the file lacks keeps them.
-struct Einstellungsdaten {
-    Fensterposition position;
-    std::string Vordergrund;
-    std::string Winkeldarstellung;
-    std::string Kalenderdarstellung;
-    std::string Mondphasendarstellung;
-    std::array<Ortsdaten, 10> Ortsliste{};
-    int Ortsnummer = 1;
-    std::array<Zeitpunktdaten, 9> Zeitpunkte{};
+// What the settings file keeps of the application's state, as one record.
+// The application state is made of it (app/Zustand.h), so a new setting is a
+// member here, and its key, a line in Einstellungen_lesen and one in
+// Einstellungen_schreiben in files/Einstellungen.cpp.
+struct Einstellungssatz {
+    std::array<Ortsdaten, 10> Ortsliste{};      // place n at index n-1
+    int Ortsnummer = 1;                         // 1..10
+    std::array<Zeitpunktdaten, 9> Zeitpunkte{}; // stored instant n at index n-1
+
+    std::string Winkeldarstellung;     // "dezimal" | "sexagesimal"
+    std::string Kalenderdarstellung;   // "gregorianisch" | "julianisch"
+    std::string Mondphasendarstellung; // "Winkel" | "Fläche"
+    std::string Vordergrund;           // "ja" | "nein"
     Ephemeridenwahl Ephemeridenauswahl;
+};
+
+// The file's contents: the record, and the main window's position, which
+// the window keeps.
+struct Einstellungsdaten : Einstellungssatz {
+    Fensterposition position;
 };
 
 // How a save went. `grund` says why it failed, in words for the message.

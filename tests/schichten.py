@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks that every #include of the program's sources points down the layers.
 
-    text (text/) <- calendar, astro <- places <- files <- app <- gui (*/gui/)
+    text (text/) <- calendar, astro <- places <- files <- app <- fenster (fenster/)
+
+Each layer is one folder; the windows of every module live in fenster/.
 
 A module may include itself and the layers below it:
 
@@ -12,12 +14,11 @@ A module may include itself and the layers below it:
     files     -> places, calendar, text
     app       -> every core module (app/, and the Qt-free parts of
                  timememory/ and pictures/, which belong to the same library)
-    gui       -> app and below, and Qt
+    fenster   -> app and below, and Qt
 
-Only the gui layer may include Qt. Besides, no code in a gui folder includes
-another window's header: windows reach each other through app/Fenster.h.
-Windows are the classes in the gui folders that derive from QWidget, QDialog
-or QMainWindow; a window's own files share its header's name (Anzeige.cpp and
+Only fenster/ may include Qt. Besides, no code in fenster/ includes another
+window's header: windows reach each other through app/Fenster.h. Windows are
+the classes in fenster/ that derive from QWidget, QDialog or QMainWindow; a window's own files share its header's name (Anzeige.cpp and
 Anzeige.h). The composition root, which creates and wires every window, and
 the shared helpers below are the exceptions.
 
@@ -30,7 +31,7 @@ import re
 import sys
 import tempfile
 
-MODULORDNER = ("text", "app", "calendar", "astro", "places", "files", "timememory", "pictures")
+MODULORDNER = ("text", "app", "calendar", "astro", "places", "files", "timememory", "pictures", "fenster")
 
 ERLAUBT = {
     "text": {"text"},
@@ -41,20 +42,20 @@ ERLAUBT = {
     "timememory": {"timememory", "calendar", "text"},
     "pictures": {"pictures", "astro", "calendar", "text"},
     "app": {"app", "timememory", "pictures", "files", "places", "calendar", "astro", "text"},
-    "gui": {"gui", "app", "timememory", "pictures", "files", "places", "calendar", "astro", "text", "qt"},
+    "fenster": {"fenster", "app", "timememory", "pictures", "files", "places", "calendar", "astro", "text", "qt"},
 }
 
 # Creates every window once and hands them the application object.
-KOMPOSITIONSWURZELN = {"app/gui/main.cpp", "app/gui/Programm.cpp"}
+KOMPOSITIONSWURZELN = {"fenster/main.cpp", "fenster/Programm.cpp"}
 
-# Gui code every window may share: sizes, keys, captions, the system locale.
-GEMEINSAME_GUI_HEADER = {
-    "app/gui/Masse.h",
-    "app/gui/Pfeiltasten.h",
-    "app/gui/Beschriftungen.h",
-    "app/gui/Systemgebiet.h",
-    "app/gui/Meldungsfenster.h",
-    "app/gui/Ressourcen.h",
+# Window code every window may share: sizes, keys, captions, the system locale.
+GEMEINSAME_FENSTERHEADER = {
+    "fenster/Masse.h",
+    "fenster/Pfeiltasten.h",
+    "fenster/Beschriftungen.h",
+    "fenster/Systemgebiet.h",
+    "fenster/Meldungsfenster.h",
+    "fenster/Ressourcen.h",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -68,11 +69,7 @@ ENDUNGEN = (".h", ".hpp", ".cpp", ".cc")
 def schicht(pfad):
     """The layer of a path relative to the root, None outside the modules."""
     teile = pfad.split("/")
-    if teile[0] not in MODULORDNER:
-        return None
-    if "gui" in teile[:-1]:
-        return "gui"
-    return teile[0]
+    return teile[0] if teile[0] in MODULORDNER else None
 
 
 def quellen(wurzel):
@@ -100,7 +97,7 @@ def ziel(wurzel, datei, art, name):
 def fensterheader(wurzel, dateien):
     header = {}
     for d in dateien:
-        if schicht(d) != "gui" or not d.endswith((".h", ".hpp")):
+        if schicht(d) != "fenster" or not d.endswith((".h", ".hpp")):
             continue
         with open(os.path.join(wurzel, d), encoding="utf-8", errors="replace") as f:
             text = f.read()
@@ -134,7 +131,7 @@ def pruefen(wurzel):
             if nach not in ERLAUBT[von]:
                 fehler.append((d, nr, f'includes "{m.group(2)}": {von} may not depend on {nach}'))
             elif (pfad in fenster and stamm(pfad) != stamm(d) and d not in KOMPOSITIONSWURZELN
-                  and pfad not in GEMEINSAME_GUI_HEADER):
+                  and pfad not in GEMEINSAME_FENSTERHEADER):
                 fehler.append((d, nr, f'includes "{m.group(2)}", the header of the window '
                                       f'{", ".join(fenster[pfad])}: reach it through app/Fenster.h'))
     return fehler, graph
@@ -168,14 +165,14 @@ def selbsttest():
         "files/Datei.h": '#include "places/Ort.h"\n#include "calendar/Kalender.h"\n',
         "app/Zustand.h": '#include "files/Datei.h"\n#include "astro/Sonne.h"\n',
         "pictures/Geometrie.h": '#include "astro/Sonne.h"\n',
-        "app/gui/Masse.h": "class Masse : public QWidget {};\n",
-        "app/gui/Anzeige.h": '#include <QMainWindow>\n#include "app/Zustand.h"\n'
+        "fenster/Masse.h": "class Masse : public QWidget {};\n",
+        "fenster/Anzeige.h": '#include <QMainWindow>\n#include "app/Zustand.h"\n'
                              "class Anzeige final : public QMainWindow, public Fenster {};\n",
-        "app/gui/Anzeige.cpp": '#include "app/gui/Anzeige.h"\n#include "app/gui/Masse.h"\n',
-        "places/gui/Orte.h": '#include <QtWidgets/QDialog>\nclass Orte : public QDialog\n{};\n',
-        "places/gui/Orte.cpp": '#include "places/gui/Orte.h"\n#include "Orte.h"\n',
-        "app/gui/main.cpp": '#include "app/gui/Anzeige.h"\n#include "places/gui/Orte.h"\n',
-        "tests/test_x.cpp": '#include "app/gui/Anzeige.h"\n#include "places/gui/Orte.h"\n',
+        "fenster/Anzeige.cpp": '#include "fenster/Anzeige.h"\n#include "fenster/Masse.h"\n',
+        "fenster/Orte.h": '#include <QtWidgets/QDialog>\nclass Orte : public QDialog\n{};\n',
+        "fenster/Orte.cpp": '#include "fenster/Orte.h"\n#include "Orte.h"\n#include "places/Ort.h"\n',
+        "fenster/main.cpp": '#include "fenster/Anzeige.h"\n#include "fenster/Orte.h"\n',
+        "tests/test_x.cpp": '#include "fenster/Anzeige.h"\n#include "fenster/Orte.h"\n',
     }
     gepflanzt = [
         ("calendar/Ostern.h", '#include "app/Zustand.h"\n'),          # up to app
@@ -184,10 +181,12 @@ def selbsttest():
         ("text/Winkel.h", '#include "calendar/Kalender.h"\n'),         # the leaf is no leaf
         ("places/Zeile.h", '#include "files/Datei.h"\n'),              # up to files
         ("files/Leser.cpp", '#include <app/Zustand.h>\n'),             # angle brackets too
-        ("timememory/Schritt.h", '#include "app/gui/Anzeige.h"\n'),    # core to gui
+        ("timememory/Schritt.h", '#include "fenster/Anzeige.h"\n'),    # core to the windows
         ("app/Takt.cpp", "#include <QString>\n"),                      # Qt in the core
-        ("pictures/gui/Mondbild.cpp", '#include "places/gui/Orte.h"\n'),  # window to window
-        ("places/gui/Orte.cpp", '#include "../../app/gui/Anzeige.h"\n'),
+        ("fenster/Mondbild.cpp", '#include "fenster/Orte.h"\n'),    # window to window
+        ("fenster/Orte.cpp", '#include "Anzeige.h"\n'),            # the same, beside it
+        ("places/gui/Orte.cpp", "#include <QDialog>\n"),            # a window left in a core module
+        ("app/Start.cpp", '#include "../fenster/Masse.h"\n'),       # the core up to the windows
         ("pictures/Netz.h", '#include "app/Zustand.h"\n'),            # a core module up to app
     ]
 

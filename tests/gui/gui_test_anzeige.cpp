@@ -17,9 +17,9 @@
 
 #include "app/Bauangaben.h"
 #include "app/Steuerelemente.h"
-#include "app/gui/Anzeige.h"
-#include "app/gui/Masse.h"
-#include "app/gui/Pfeiltasten.h"
+#include "fenster/Anzeige.h"
+#include "fenster/Masse.h"
+#include "fenster/Pfeiltasten.h"
 #include "files/Meldungen.h"
 
 namespace kel {

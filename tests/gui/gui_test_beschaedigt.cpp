@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/Anzeige.h"
-#include "app/gui/Programm.h"
+#include "fenster/Anzeige.h"
+#include "fenster/Programm.h"
 #include "files/Meldungen.h"
 #include "tests/support/Tempordner.h"
 

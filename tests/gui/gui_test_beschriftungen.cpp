@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <fstream>
 
-#include "app/gui/Beschriftungen.h"
+#include "fenster/Beschriftungen.h"
 
 // Readable failures.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

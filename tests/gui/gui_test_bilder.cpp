@@ -14,10 +14,10 @@
 #include <cmath>
 
 #include "app/Anwendung.h"
-#include "app/gui/Ressourcen.h"
+#include "fenster/Ressourcen.h"
 #include "astro/Phasen.h"
-#include "pictures/gui/Mondbild.h"
-#include "pictures/gui/Sonnenbild.h"
+#include "fenster/Mondbild.h"
+#include "fenster/Sonnenbild.h"
 
 namespace kel {
 namespace {

@@ -12,9 +12,9 @@
 #include <QFile>
 #include <QLabel>
 
-#include "app/gui/Anzeige.h"
-#include "app/gui/Ephemeridenschalter.h"
-#include "app/gui/Programm.h"
+#include "fenster/Anzeige.h"
+#include "fenster/Ephemeridenschalter.h"
+#include "fenster/Programm.h"
 #include "astro/GenaueEphemeride.h"
 #include "files/Meldungen.h"
 #include "tests/gui/Arbeitsordner.h"

@@ -11,8 +11,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "app/gui/Ereignisexport.h"
-#include "app/gui/Programm.h"
+#include "fenster/Ereignisexport.h"
+#include "fenster/Programm.h"
 #include "files/Meldungen.h"
 #include "tests/gui/Arbeitsordner.h"
 

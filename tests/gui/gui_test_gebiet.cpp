@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "app/Almanach.h"
-#include "app/gui/Anzeige.h"
-#include "app/gui/Systemgebiet.h"
+#include "fenster/Anzeige.h"
+#include "fenster/Systemgebiet.h"
 #include "text/Winkel.h"
 #include "files/Meldungen.h"
 

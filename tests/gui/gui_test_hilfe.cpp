@@ -23,8 +23,8 @@
 
 #include "app/Bauangaben.h"
 #include "app/Hilfesprache.h"
-#include "app/gui/Hilfeansicht.h"
-#include "app/gui/Infofenster.h"
+#include "fenster/Hilfeansicht.h"
+#include "fenster/Infodialog.h"
 #include "files/Meldungen.h"
 
 // Readable failure messages for texts (found by argument lookup on QString).

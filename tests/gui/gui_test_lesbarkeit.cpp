@@ -34,15 +34,15 @@
 
 #include "app/Lesbarkeit.h"
 #include "app/Steuerelemente.h"
-#include "app/gui/Anzeige.h"
-#include "app/gui/Hilfeansicht.h"
-#include "app/gui/Pfeiltasten.h"
-#include "app/gui/Programm.h"
-#include "app/gui/Programmstil.h"
+#include "fenster/Anzeige.h"
+#include "fenster/Hilfeansicht.h"
+#include "fenster/Pfeiltasten.h"
+#include "fenster/Programm.h"
+#include "fenster/Programmstil.h"
 #include "files/Meldungen.h"
 #include "tests/gui/Arbeitsordner.h"
-#include "places/gui/Orte.h"
-#include "timememory/gui/Zeitspeicher.h"
+#include "fenster/Orte.h"
+#include "fenster/Zeitspeicher.h"
 
 namespace kel {
 namespace {

@@ -21,9 +21,9 @@
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
 #include "places/Zonenwahl.h"
-#include "places/gui/Orte.h"
+#include "fenster/Orte.h"
 #include "text/Windows1252.h"
-#include "app/gui/Bildschirm.h"
+#include "fenster/Bildschirm.h"
 
 namespace kel {
 

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/gui/Pfeiltasten.h"
+#include "fenster/Pfeiltasten.h"
 
 namespace kel {
 namespace {

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "app/gui/Programmstil.h"
+#include "fenster/Programmstil.h"
 
 namespace kel {
 namespace {

@@ -19,8 +19,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/gui/Anzeige.h"
-#include "app/gui/Programm.h"
+#include "fenster/Anzeige.h"
+#include "fenster/Programm.h"
 #include "files/Meldungen.h"
 
 namespace kel {

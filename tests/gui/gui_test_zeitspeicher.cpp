@@ -17,11 +17,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/gui/Pfeiltasten.h"
+#include "fenster/Pfeiltasten.h"
 #include "text/Namen.h"
 #include "calendar/Kalender.h"
 #include "files/Textdatei.h"
-#include "timememory/gui/Zeitspeicher.h"
+#include "fenster/Zeitspeicher.h"
 
 namespace kel {
 namespace {

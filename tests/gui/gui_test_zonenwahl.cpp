@@ -17,10 +17,10 @@
 #include <QTest>
 #include <memory>
 
-#include "app/gui/Programm.h"
+#include "fenster/Programm.h"
 #include "files/Meldungen.h"
 #include "tests/gui/Arbeitsordner.h"
-#include "places/gui/Orte.h"
+#include "fenster/Orte.h"
 
 namespace kel {
 namespace {

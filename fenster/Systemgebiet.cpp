@@ -1,0 +1,40 @@
+#include "fenster/Systemgebiet.h"
+
+#include <QLocale>
+
+#include "places/Zonenwahl.h"
+
+namespace kel {
+
+namespace {
+std::string ohne_punkt(QString s) {
+    if (s.endsWith('.')) s.chop(1);
+    return s.toStdString();
+}
+
+// Arabic and Persian write "٫"; such a separator becomes "." (or "," where
+// "." groups the thousands), so that angles and coordinates stay readable.
+std::string dezimaltrenner(const QLocale& l) {
+    const QString d = l.decimalPoint();
+    if (d == "." || d == ",") return d.toStdString();
+    return l.groupSeparator() == "." ? "," : ".";
+}
+} // namespace
+
+Gebietsschema Systemgebiet() { return Systemgebiet(QLocale::system()); }
+
+Gebietsschema Systemgebiet(const QLocale& l) {
+    Gebietsschema g = l.language() == QLocale::German ? Gebietsschema::deutsch() : Gebietsschema::englisch();
+    g.dezimal = dezimaltrenner(l);
+    if (l.language() == QLocale::German || l.language() == QLocale::C) return g;
+    for (int i = 0; i < 7; ++i) {
+        const int qt_tag = i == 0 ? 7 : i; // Qt counts Monday = 1 ... Sunday = 7
+        g.tag_kurz[static_cast<std::size_t>(i)] = ohne_punkt(l.dayName(qt_tag, QLocale::ShortFormat));
+        g.tag_lang[static_cast<std::size_t>(i)] = l.dayName(qt_tag, QLocale::LongFormat).toStdString();
+    }
+    for (int m = 0; m < 12; ++m)
+        g.monat_kurz[static_cast<std::size_t>(m)] = ohne_punkt(l.monthName(m + 1, QLocale::ShortFormat));
+    return g;
+}
+
+} // namespace kel
