@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "app/Start.h"
 #include "app/Takt.h"
 #include "astro/GenaueEphemeride.h"
@@ -22,24 +24,39 @@ struct Uhr {
     kel::Feldtexte f;
 };
 
-// One tick of the live clock between rare updates (full minutes avoided, so
-// the zone is not re-evaluated).
-void BM_Takt(benchmark::State& s) {
+// The ephemeris a benchmark runs on: the series, or the precise one where
+// it is built (nothing, and the benchmark is skipped, where it is not).
+std::shared_ptr<const kel::Ephemeride> ephemeride(benchmark::State& s, bool genau) {
+    if (!genau) return std::shared_ptr<const kel::Ephemeride>(&kel::Reihenephemeride(), [](const kel::Ephemeride*) {});
+    auto e = kel::Genaue_Ephemeride_oeffnen();
+    if (!e) s.SkipWithError("built without the Swiss Ephemeris");
+    return e;
+}
+
+// Ticks of the live clock between rare updates (full minutes avoided, so
+// the zone is not re-evaluated), at the instants `zeit` gives for tick n.
+template <typename Zeit>
+void ticken(benchmark::State& s, bool genau, Zeit zeit) {
+    const auto e = ephemeride(s, genau);
+    if (!e) return;
     Uhr u;
-    double jd = 2461387.3 + 7.0 / 86400;
+    u.z.ephemeride = e.get();
+    long n = 0;
     for (auto _ : s) {
         u.z.Taktzaehler = 0;
         u.z.Neuberechnung = false;
         kel::Taktumgebung t{u.zeilen, u.b, u.f};
-        kel::Timer1_Timer(u.z, jd, t);
-        jd += 0.2 / 86400;
+        kel::Timer1_Timer(u.z, zeit(n++), t);
         if (t.selten_gelaufen) s.SkipWithError("rare update ran");
     }
 }
-BENCHMARK(BM_Takt)->Unit(benchmark::kMicrosecond);
 
-void BM_selten(benchmark::State& s) {
+// The rare update, once a second of the clock.
+void selten(benchmark::State& s, bool genau) {
+    const auto e = ephemeride(s, genau);
+    if (!e) return;
     Uhr u;
+    u.z.ephemeride = e.get();
     double jd = 2461387.3;
     for (auto _ : s) {
         u.z.JD_Anzeige = jd;
@@ -48,90 +65,32 @@ void BM_selten(benchmark::State& s) {
         jd += 1.0 / 86400;
     }
 }
-BENCHMARK(BM_selten)->Unit(benchmark::kMicrosecond);
 
-// The same with the precise ephemeris in the state (where it is built).
-void BM_Takt_genau(benchmark::State& s) {
-    const auto genau = kel::Genaue_Ephemeride_oeffnen();
-    if (!genau) {
-        s.SkipWithError("built without the Swiss Ephemeris");
-        return;
-    }
-    Uhr u;
-    u.z.ephemeride = genau.get();
-    double jd = 2461387.3 + 7.0 / 86400;
-    for (auto _ : s) {
-        u.z.Taktzaehler = 0;
-        u.z.Neuberechnung = false;
-        kel::Taktumgebung t{u.zeilen, u.b, u.f};
-        kel::Timer1_Timer(u.z, jd, t);
-        jd += 0.2 / 86400;
-        if (t.selten_gelaufen) s.SkipWithError("rare update ran");
-    }
-}
-BENCHMARK(BM_Takt_genau)->Unit(benchmark::kMicrosecond);
+constexpr double START = 2461387.3 + 7.0 / 86400;
+// Five ticks a second.
+auto laufend(long n) { return START + static_cast<double>(n) * 0.2 / 86400; }
 
+void BM_Takt(benchmark::State& s) { ticken(s, false, laufend); }
+void BM_Takt_genau(benchmark::State& s) { ticken(s, true, laufend); }
 // A tick right after a jump of the time machine to an instant years away,
-// for which nothing is kept (the eclipses included). The rare update is left
-// out, as in BM_Takt.
+// for which nothing is kept (the eclipses included): forty instants seven
+// years apart (2026 to 2306), in turn, more than the ephemeris keeps.
 void BM_Sprung_genau(benchmark::State& s) {
-    const auto genau = kel::Genaue_Ephemeride_oeffnen();
-    if (!genau) {
-        s.SkipWithError("built without the Swiss Ephemeris");
-        return;
-    }
-    Uhr u;
-    u.z.ephemeride = genau.get();
-    long sprung = 0;
-    for (auto _ : s) {
-        u.z.Taktzaehler = 0;
-        u.z.Neuberechnung = false;
-        kel::Taktumgebung t{u.zeilen, u.b, u.f};
-        // Forty instants seven years apart (2026 to 2306), in turn: more
-        // than the ephemeris keeps, so every jump searches anew.
-        kel::Timer1_Timer(u.z, 2461387.3 + 7.0 / 86400 + static_cast<double>(sprung++ % 40) * 2557.3, t);
-        if (t.selten_gelaufen) s.SkipWithError("rare update ran");
-    }
+    ticken(s, true, [](long n) { return START + static_cast<double>(n % 40) * 2557.3; });
 }
-BENCHMARK(BM_Sprung_genau)->Unit(benchmark::kMicrosecond);
-
 // Switching between three stored instants years apart, as a user does with
 // the time memory: the eclipses found for each are kept.
 void BM_Zeitspeicher_genau(benchmark::State& s) {
-    const auto genau = kel::Genaue_Ephemeride_oeffnen();
-    if (!genau) {
-        s.SkipWithError("built without the Swiss Ephemeris");
-        return;
-    }
-    Uhr u;
-    u.z.ephemeride = genau.get();
-    long sprung = 0;
-    for (auto _ : s) {
-        u.z.Taktzaehler = 0;
-        u.z.Neuberechnung = false;
-        kel::Taktumgebung t{u.zeilen, u.b, u.f};
-        kel::Timer1_Timer(u.z, 2461387.3 + 7.0 / 86400 + static_cast<double>(sprung++ % 3) * 2557.3, t);
-        if (t.selten_gelaufen) s.SkipWithError("rare update ran");
-    }
+    ticken(s, true, [](long n) { return START + static_cast<double>(n % 3) * 2557.3; });
 }
-BENCHMARK(BM_Zeitspeicher_genau)->Unit(benchmark::kMicrosecond);
+void BM_selten(benchmark::State& s) { selten(s, false); }
+void BM_selten_genau(benchmark::State& s) { selten(s, true); }
 
-void BM_selten_genau(benchmark::State& s) {
-    const auto genau = kel::Genaue_Ephemeride_oeffnen();
-    if (!genau) {
-        s.SkipWithError("built without the Swiss Ephemeris");
-        return;
-    }
-    Uhr u;
-    u.z.ephemeride = genau.get();
-    double jd = 2461387.3;
-    for (auto _ : s) {
-        u.z.JD_Anzeige = jd;
-        kel::Taktumgebung t{u.zeilen, u.b, u.f};
-        kel::selten(u.z, t);
-        jd += 1.0 / 86400;
-    }
-}
-BENCHMARK(BM_selten_genau)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Takt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_selten)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Takt_genau)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Sprung_genau)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zeitspeicher_genau)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_selten_genau)->Unit(benchmark::kMicrosecond);
 
 } // namespace
