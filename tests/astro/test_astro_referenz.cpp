@@ -16,50 +16,26 @@
 #include "astro/Mond.h"
 #include "astro/Phasen.h"
 #include "astro/Sonne.h"
+#include "tests/support/Referenztabelle.h"
 
 namespace kel {
 namespace {
 
+using testhilfe::Referenztabelle;
+using testhilfe::Winkelabstand;
+
 constexpr double MINUTE = 1.0 / 1440;
 
-// The rows of a ";"-separated table in the tests' data folder, comment lines
-// ("#") left out, every field read as a number.
-std::vector<std::vector<double>> tabelle(const std::string& name) {
-    std::ifstream ein(std::string(KELVARA_TEST_DATA_DIR) + "/" + name);
-    std::vector<std::vector<double>> zeilen;
-    for (std::string zeile; std::getline(ein, zeile);) {
-        if (zeile.empty() || zeile[0] == '#') continue;
-        std::vector<double> felder;
-        for (std::size_t anfang = 0; anfang <= zeile.size();) {
-            const std::size_t ende = std::min(zeile.find(';', anfang), zeile.size());
-            double wert = 0;
-            const auto [rest, fehler] = std::from_chars(zeile.data() + anfang, zeile.data() + ende, wert);
-            // Trailing fields that are no numbers (a readable date) end the row.
-            if (fehler != std::errc() || rest != zeile.data() + ende) break;
-            felder.push_back(wert);
-            anfang = ende + 1;
-        }
-        zeilen.push_back(felder);
-    }
-    return zeilen;
-}
-
-// a - b for angles in degrees, brought into [-180, 180).
-double winkelabstand(double a, double b) {
-    const double d = (a - b) / 360;
-    return 360 * (d - std::floor(d + 0.5));
-}
-
 TEST(AstroReferenz, SonneUndMond) {
-    const auto zeilen = tabelle("sonne_mond.txt");
+    const auto zeilen = Referenztabelle("sonne_mond.txt");
     ASSERT_GE(zeilen.size(), 10u);
     for (const auto& z : zeilen) {
         ASSERT_EQ(z.size(), 7u);
         const double jd = z[0];
-        EXPECT_NEAR(winkelabstand(Sonnenlaenge(jd), z[1]), 0, 0.0025) << jd; // 9"
+        EXPECT_NEAR(Winkelabstand(Sonnenlaenge(jd), z[1]), 0, 0.0025) << jd; // 9"
         EXPECT_NEAR(Sonnenbreite(jd), z[2], 0.00012) << jd;                   // 0.4"
         EXPECT_NEAR(Sonnenabstand(jd), z[3], 4e-6) << jd;                     // 600 km
-        EXPECT_NEAR(winkelabstand(Mondlaenge(jd), z[4]), 0, 0.1) << jd;
+        EXPECT_NEAR(Winkelabstand(Mondlaenge(jd), z[4]), 0, 0.1) << jd;
         EXPECT_NEAR(Mondbreite(jd), z[5], 0.014) << jd;
         EXPECT_NEAR(Mondabstand(jd), z[6], 1000) << jd; // the six-term parallax series
     }
@@ -68,7 +44,7 @@ TEST(AstroReferenz, SonneUndMond) {
 // Each season and phase is searched from a few days before it, so the search
 // has to find this one and not its neighbour.
 TEST(AstroReferenz, Jahreszeiten) {
-    const auto zeilen = tabelle("jahreszeiten.txt");
+    const auto zeilen = Referenztabelle("jahreszeiten.txt");
     ASSERT_GE(zeilen.size(), 40u);
     for (const auto& z : zeilen) {
         ASSERT_EQ(z.size(), 2u);
@@ -77,7 +53,7 @@ TEST(AstroReferenz, Jahreszeiten) {
 }
 
 TEST(AstroReferenz, Mondphasen) {
-    const auto zeilen = tabelle("mondphasen.txt");
+    const auto zeilen = Referenztabelle("mondphasen.txt");
     ASSERT_GE(zeilen.size(), 40u);
     for (const auto& z : zeilen) {
         ASSERT_EQ(z.size(), 2u);

@@ -18,18 +18,16 @@
 #include "astro/Ephemeride.h"
 #include "astro/GenaueEphemeride.h"
 #include "tests/support/Tempordner.h"
+#include "tests/support/Referenztabelle.h"
 
 namespace kel {
 namespace {
 
+using testhilfe::Referenztabelle;
+using testhilfe::Winkelabstand;
+
 constexpr double BOGENSEKUNDE = 1.0 / 3600;
 constexpr double SEKUNDE = 1.0 / 86400;
-
-// a - b for angles in degrees, brought into [-180, 180).
-double winkelabstand(double a, double b) {
-    const double d = (a - b) / 360;
-    return 360 * (d - std::floor(d + 0.5));
-}
 
 double grad(double g, double m, double s) { return g + m / 60 + s / 3600; }
 
@@ -51,16 +49,16 @@ protected:
 // longitude and 4" in latitude).
 TEST_F(Genau, SonneUndMondWieDieRechenbeispiele) {
     const Himmelsort s = e->Ort(Koerper::Sonne, 2448908.5);
-    EXPECT_NEAR(winkelabstand(s.laenge, grad(199, 54, 21.56)), 0, 0.1 * BOGENSEKUNDE);
+    EXPECT_NEAR(Winkelabstand(s.laenge, grad(199, 54, 21.56)), 0, 0.1 * BOGENSEKUNDE);
     EXPECT_NEAR(s.breite, 0.72 * BOGENSEKUNDE, 0.1 * BOGENSEKUNDE);
-    EXPECT_NEAR(winkelabstand(s.rektaszension, 15 * grad(13, 13, 30.749)), 0, 0.1 * BOGENSEKUNDE);
+    EXPECT_NEAR(Winkelabstand(s.rektaszension, 15 * grad(13, 13, 30.749)), 0, 0.1 * BOGENSEKUNDE);
     EXPECT_NEAR(s.deklination, -grad(7, 47, 1.74), 0.1 * BOGENSEKUNDE);
     EXPECT_NEAR(s.abstand, 0.99760853, 2e-8);
 
     const Himmelsort m = e->Ort(Koerper::Mond, 2448724.5);
-    EXPECT_NEAR(winkelabstand(m.laenge, 133.167265), 0, 10 * BOGENSEKUNDE);
+    EXPECT_NEAR(Winkelabstand(m.laenge, 133.167265), 0, 10 * BOGENSEKUNDE);
     EXPECT_NEAR(m.breite, -3.229126, 4 * BOGENSEKUNDE);
-    EXPECT_NEAR(winkelabstand(m.rektaszension, 134.688470), 0, 10 * BOGENSEKUNDE);
+    EXPECT_NEAR(Winkelabstand(m.rektaszension, 134.688470), 0, 10 * BOGENSEKUNDE);
     EXPECT_NEAR(m.deklination, 13.768368, 4 * BOGENSEKUNDE);
     EXPECT_NEAR(m.abstand, 368409.7, 10);
 }
@@ -71,7 +69,7 @@ TEST_F(Genau, SonneUndMondWieDieRechenbeispiele) {
 TEST_F(Genau, BeleuchteterTeilWieDasRechenbeispiel) {
     EXPECT_NEAR(e->Mondphase(2448724.5, false), 0.6786, 0.0001);
     EXPECT_LT(e->Mondphase(2448734.5, false), 0);
-    const double elongation = winkelabstand(e->Laenge(Koerper::Mond, 2448724.5), e->Laenge(Koerper::Sonne, 2448724.5));
+    const double elongation = Winkelabstand(e->Laenge(Koerper::Mond, 2448724.5), e->Laenge(Koerper::Sonne, 2448724.5));
     EXPECT_NEAR(e->Mondphase(2448724.5, true), elongation / 180, 1e-12);
 }
 
@@ -128,53 +126,35 @@ TEST_F(Genau, PhasenUndJahreszeitenAufEinZehntelSekunde) {
             const double winkel = noch(elongation, w, true);
             EXPECT_GE(t - jd, winkel / 15.5) << jd << " " << w;
             EXPECT_LE(t - jd, winkel / 10) << jd << " " << w;
-            const double abweichung = winkelabstand(e->Laenge(Koerper::Sonne, t) - e->Laenge(Koerper::Mond, t), w);
+            const double abweichung = Winkelabstand(e->Laenge(Koerper::Sonne, t) - e->Laenge(Koerper::Mond, t), w);
             EXPECT_LT(std::fabs(abweichung), 15.5 * 0.1 * SEKUNDE) << jd << " " << w;
             // The sun moves 0.95 to 1.02 degrees a day.
             const double s = e->naechste_Jahreszeit(jd, w + 90);
             const double bogen = noch(e->Laenge(Koerper::Sonne, jd), w + 90, false);
             EXPECT_GE(s - jd, bogen / 1.02) << jd << " " << w;
             EXPECT_LE(s - jd, bogen / 0.95) << jd << " " << w;
-            EXPECT_LT(std::fabs(winkelabstand(e->Laenge(Koerper::Sonne, s), w + 90)), 1.02 * 0.1 * SEKUNDE)
+            EXPECT_LT(std::fabs(Winkelabstand(e->Laenge(Koerper::Sonne, s), w + 90)), 1.02 * 0.1 * SEKUNDE)
                 << jd << " " << w;
         }
     }
-}
-
-std::vector<std::vector<double>> tabelle(const std::string& name) {
-    std::ifstream ein(std::string(KELVARA_TEST_DATA_DIR) + "/" + name);
-    std::vector<std::vector<double>> zeilen;
-    for (std::string zeile; std::getline(ein, zeile);) {
-        if (zeile.empty() || zeile[0] == '#') continue;
-        std::vector<double> felder;
-        for (std::size_t anfang = 0; anfang <= zeile.size();) {
-            const std::size_t ende = std::min(zeile.find(';', anfang), zeile.size());
-            double wert = 0;
-            std::from_chars(zeile.data() + anfang, zeile.data() + ende, wert);
-            felder.push_back(wert);
-            anfang = ende + 1;
-        }
-        zeilen.push_back(felder);
-    }
-    return zeilen;
 }
 
 // PyEphem's apparent places over four centuries. Its sun's distance is good
 // to about 5e-7 AU (the worked example above holds ours to 2e-8), its moon's
 // to some kilometres.
 TEST_F(Genau, WiePyEphem) {
-    const auto zeilen = tabelle("genau.txt");
+    const auto zeilen = Referenztabelle("genau.txt");
     ASSERT_GE(zeilen.size(), 100u);
     for (const auto& z : zeilen) {
         ASSERT_EQ(z.size(), 8u);
         const double jd = z[0];
         const Himmelsort s = e->Ort(Koerper::Sonne, jd);
-        EXPECT_NEAR(winkelabstand(s.rektaszension, z[1]) * std::cos(z[2] * std::numbers::pi / 180), 0, 1 * BOGENSEKUNDE)
+        EXPECT_NEAR(Winkelabstand(s.rektaszension, z[1]) * std::cos(z[2] * std::numbers::pi / 180), 0, 1 * BOGENSEKUNDE)
             << jd;
         EXPECT_NEAR(s.deklination, z[2], 1 * BOGENSEKUNDE) << jd;
         EXPECT_NEAR(s.abstand, z[3], 5e-7) << jd;
         const Himmelsort m = e->Ort(Koerper::Mond, jd);
-        EXPECT_NEAR(winkelabstand(m.rektaszension, z[4]) * std::cos(z[5] * std::numbers::pi / 180), 0, 5 * BOGENSEKUNDE)
+        EXPECT_NEAR(Winkelabstand(m.rektaszension, z[4]) * std::cos(z[5] * std::numbers::pi / 180), 0, 5 * BOGENSEKUNDE)
             << jd;
         EXPECT_NEAR(m.deklination, z[5], 5 * BOGENSEKUNDE) << jd;
         EXPECT_NEAR(m.abstand, z[6], 10) << jd;
@@ -185,7 +165,7 @@ TEST_F(Genau, WiePyEphem) {
 // without refraction as PyEphem gives them; radial velocities from PyEphem's
 // distances an hour apart.
 TEST_F(Genau, HorizontUndRadialgeschwindigkeitWiePyEphem) {
-    const auto zeilen = tabelle("genau_ort.txt");
+    const auto zeilen = Referenztabelle("genau_ort.txt");
     ASSERT_GE(zeilen.size(), 200u);
     for (const auto& z : zeilen) {
         ASSERT_EQ(z.size(), 10u);
@@ -197,7 +177,7 @@ TEST_F(Genau, HorizontUndRadialgeschwindigkeitWiePyEphem) {
             const Horizontort h = e->Horizont(k, jd, o, laenge, breite);
             const double az = z[sonne ? 4 : 6] - 180, hoehe = z[sonne ? 5 : 7];
             const double toleranz = (sonne ? 1 : 5) * BOGENSEKUNDE;
-            EXPECT_NEAR(winkelabstand(h.azimut, az) * std::cos(hoehe * std::numbers::pi / 180), 0, toleranz) << jd;
+            EXPECT_NEAR(Winkelabstand(h.azimut, az) * std::cos(hoehe * std::numbers::pi / 180), 0, toleranz) << jd;
             EXPECT_NEAR(h.hoehe, hoehe, toleranz) << jd << " " << sonne;
             EXPECT_NEAR(e->Radialgeschwindigkeit(k, jd, o), z[sonne ? 8 : 9], 0.3) << jd << " " << sonne;
         }
@@ -256,7 +236,7 @@ TEST(GenauGemerkt, GleichWieFrischGerechnet) {
 // horizon, the moon seen from the place).
 TEST_F(Genau, AufUndUntergangWiePyEphem) {
     e->DeltaT_setzen(std::nullopt);
-    const auto zeilen = tabelle("genau_tag.txt");
+    const auto zeilen = Referenztabelle("genau_tag.txt");
     ASSERT_GE(zeilen.size(), 300u);
     const Tagesvorgang vorgaenge[] = {Tagesvorgang::Aufgang, Tagesvorgang::Kulmination, Tagesvorgang::Untergang};
     for (const auto& z : zeilen) {
@@ -308,7 +288,7 @@ TEST(GenauDeltaT, WieVeroeffentlicht) {
     EXPECT_NEAR(e->DeltaT(2415020.3), -2.7, 1.0);
     EXPECT_NEAR(e->DeltaT(2433282.4), 29.1, 0.5);
     EXPECT_NEAR(e->DeltaT(2451544.5), 63.8, 0.5);
-    for (const auto& z : tabelle("genau.txt"))
+    for (const auto& z : Referenztabelle("genau.txt"))
         if (z[0] >= 2415020 && z[0] < 2458850) { EXPECT_NEAR(e->DeltaT(z[0]), z[7], 1.5) << z[0]; }
     // A value of the user's replaces the model, and the model comes back.
     e->DeltaT_setzen(100.0);
@@ -333,7 +313,7 @@ TEST(GenauQuelle, DateiAnalytischReihen) {
     const auto ohne = Genaue_Ephemeride_oeffnen(leer.pfad().string());
     EXPECT_EQ(ohne->Quelle(2451545).art, Ephemeridenquelle::Art::Analytisch);
     // The analytical theory is still within an arcsecond or so of the files.
-    EXPECT_NEAR(winkelabstand(ohne->Laenge(Koerper::Mond, 2451545), datei->Laenge(Koerper::Mond, 2451545)), 0,
+    EXPECT_NEAR(Winkelabstand(ohne->Laenge(Koerper::Mond, 2451545), datei->Laenge(Koerper::Mond, 2451545)), 0,
                 5 * BOGENSEKUNDE);
     // The two ephemerides take turns with the library's one set of settings.
     EXPECT_EQ(datei->Quelle(2451545).art, Ephemeridenquelle::Art::Datei);
