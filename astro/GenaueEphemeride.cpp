@@ -2,6 +2,7 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <array>
 #include <cfenv>
 #include <cmath>
@@ -21,6 +22,7 @@ constexpr double KM_JE_AE = 149597870.700;
 constexpr double HORIZONT = -34.0 / 60;
 constexpr double SEKUNDEN_JE_TAG = 86400;
 constexpr double MONDRADIUS_KM = 1737.4;
+constexpr double SONNENRADIUS_KM = 696000;
 // The searches stop once a step is below this (about 1 ms); the instants are
 // shown to the second.
 constexpr double SUCHGENAUIGKEIT = 1e-8;
@@ -90,6 +92,7 @@ public:
         sternzeit_ = {};
         gefunden_ = {};
         tage_ = {};
+        gelaufen_ = {};
     }
 
     // Rise and set do not depend on it (their height is the almanac's).
@@ -275,42 +278,210 @@ public:
     Tagesereignis tagesereignis(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
                                 double zone) const {
         const double anfang = jd0 - zone;
-        const auto ergebnis = geschuetzt("Tagesereignis_von", [&]() -> std::optional<double> {
-            if (!rechnen(k, anfang, 0).gut || !rechnen(k, anfang + 1, 0).gut) return std::nullopt;
-            std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
-            const int32 art = v == Tagesvorgang::Aufgang     ? SE_CALC_RISE
-                              : v == Tagesvorgang::Untergang ? SE_CALC_SET
-                                                             : SE_CALC_MTRANSIT;
-            double t = 0;
-            std::array<char, AS_MAXCH> fehler{};
-            // The upper limb's true height -34': the almanac's refraction at
-            // the horizon, not one reckoned for a chosen atmosphere.
-            const int32 antwort = bibliothek([&] {
-                return swe_rise_trans_true_hor(anfang, nummer(k), nullptr, SEFLG_SWIEPH, art | SE_BIT_NO_REFRACTION,
-                                               ort.data(), 0, 0, HORIZONT, &t, fehler.data());
-            });
-            if (antwort == -2) return -1.0; // neither rises nor sets: a word, below
-            if (antwort < 0 || !std::isfinite(t)) return std::nullopt;
-            return t;
-        });
-        if (!ergebnis) return reihen().Tagesereignis_von(v, k, ortslaenge, ortsbreite, jd0, zone);
-        if (*ergebnis < 0) {
-            // Above or below the horizon all day, judged at local noon: the
-            // words the series give for the same case.
-            const bool oben = geschuetzt("Tagesereignis_von",
-                                         [&] { return ueber_dem_horizont(k, anfang + 0.5, ortslaenge, ortsbreite); });
-            if (v == Tagesvorgang::Aufgang) return {oben ? "immer" : "nie", {}};
-            if (v == Tagesvorgang::Untergang) return {oben ? "nie" : "immer", {}};
-            return {"immer", {}};
+        if (v == Tagesvorgang::Kulmination) return kulmination(k, ortslaenge, ortsbreite, anfang, jd0, zone);
+        const auto lauf = geschuetzt("Tagesereignis_von", [&] { return tageslauf(k, ortslaenge, ortsbreite, anfang); });
+        if (!lauf) return reihen().Tagesereignis_von(v, k, ortslaenge, ortsbreite, jd0, zone);
+        const std::optional<double>& t = v == Tagesvorgang::Aufgang ? lauf->aufgang : lauf->untergang;
+        if (t) return uhrzeit(*t, anfang);
+        // Neither rises nor sets in the day: up or down all day,
+        // judged at local noon, in the words the series give for the case.
+        if (lauf->ohne_wechsel) {
+            if (v == Tagesvorgang::Aufgang) return {lauf->mittags_oben ? "immer" : "nie", {}};
+            return {lauf->mittags_oben ? "nie" : "immer", {}};
         }
-        if (*ergebnis >= anfang + 1) return {"nicht", {}};
-        long long sekunde = std::llround((*ergebnis - anfang) * SEKUNDEN_JE_TAG);
+        return {"nicht", {}};
+    }
+
+private:
+    // The instant t of the day that begins at `anfang` as the day's time
+    // to the second.
+    static Tagesereignis uhrzeit(double t, double anfang) {
+        long long sekunde = std::llround((t - anfang) * SEKUNDEN_JE_TAG);
         if (sekunde >= 86400) sekunde = 86399;
         static const Gebietsschema schema = Gebietsschema::deutsch();
         return {Format_Datum(static_cast<double>(sekunde) / SEKUNDEN_JE_TAG, "hh:mm:ss", schema), sekunde};
     }
 
-private:
+    // The culmination: the library's transit over the meridian.
+    Tagesereignis kulmination(Koerper k, double ortslaenge, double ortsbreite, double anfang, double jd0,
+                              double zone) const {
+        const auto ergebnis = geschuetzt("Tagesereignis_von", [&]() -> std::optional<double> {
+            if (!rechnen(k, anfang, 0).gut || !rechnen(k, anfang + 1, 0).gut) return std::nullopt;
+            std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
+            double t = 0;
+            std::array<char, AS_MAXCH> fehler{};
+            const int32 antwort = bibliothek([&] {
+                return swe_rise_trans_true_hor(anfang, nummer(k), nullptr, SEFLG_SWIEPH,
+                                               SE_CALC_MTRANSIT | SE_BIT_NO_REFRACTION, ort.data(), 0, 0, HORIZONT,
+                                               &t, fehler.data());
+            });
+            if (antwort < 0 || !std::isfinite(t)) return std::nullopt;
+            return t;
+        });
+        if (!ergebnis) return reihen().Tagesereignis_von(Tagesvorgang::Kulmination, k, ortslaenge, ortsbreite, jd0, zone);
+        if (*ergebnis >= anfang + 1) return {"nicht", {}};
+        return uhrzeit(*ergebnis, anfang);
+    }
+
+    // A body's rise and set on one day, found from its height at every hour
+    // and refined between the two hours that bracket the crossing.
+    struct Tageslauf {
+        std::optional<double> aufgang, untergang; // within the day
+        bool ohne_wechsel = false;                // no crossing in the day
+        bool mittags_oben = false;
+    };
+    struct Gelaufen {
+        bool belegt = false;
+        Koerper k = Koerper::Sonne;
+        double laenge = 0, breite = 0, anfang = 0;
+        std::optional<Tageslauf> lauf;
+    };
+
+    // The upper limb's true height above the rising height, degrees: the
+    // body seen from the place, its semidiameter from its distance.
+    std::optional<double> randhoehe(Koerper k, double jd, const std::array<double, 3>& ort) const {
+        const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
+        if (!q.gut) return std::nullopt;
+        const double radius = k == Koerper::Sonne ? SONNENRADIUS_KM : MONDRADIUS_KM;
+        const double halbmesser = std::asin(radius / (q.x[2] * KM_JE_AE)) * 180 / std::numbers::pi;
+        return horizont(jd, ort, q.x[0], q.x[1]).hoehe + halbmesser - HORIZONT;
+    }
+
+    std::optional<Tageslauf> tageslauf(Koerper k, double ortslaenge, double ortsbreite, double anfang) const {
+        for (const Gelaufen& g : gelaufen_)
+            if (g.belegt && g.k == k && g.laenge == ortslaenge && g.breite == ortsbreite && g.anfang == anfang)
+                return g.lauf;
+        const auto lauf = tag_ablaufen(k, ortslaenge, ortsbreite, anfang);
+        gelaufen_[naechster_lauf_] = {true, k, ortslaenge, ortsbreite, anfang, lauf};
+        naechster_lauf_ = (naechster_lauf_ + 1) % gelaufen_.size();
+        return lauf;
+    }
+
+    std::optional<Tageslauf> tag_ablaufen(Koerper k, double ortslaenge, double ortsbreite, double anfang) const {
+        if (!rechnen(k, anfang, 0).gut || !rechnen(k, anfang + 1, 0).gut) return std::nullopt;
+        std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
+        bereit();
+        swe_set_topo(ort[0], ort[1], ort[2]);
+        // Every hour of the day, and one hour on either side, so that a
+        // turn at midnight is seen whole.
+        constexpr int STUNDEN = 24;
+        constexpr double STUNDE = 1.0 / STUNDEN;
+        std::array<double, STUNDEN + 3> h{};
+        const auto zeit = [&](std::size_t i) { return anfang + (static_cast<double>(i) - 1) * STUNDE; };
+        for (std::size_t i = 0; i < h.size(); ++i) {
+            const auto w = randhoehe(k, zeit(i), ort);
+            if (!w) return std::nullopt;
+            h[i] = *w;
+        }
+        // The first rise and the first set within the day: between two
+        // hours of opposite sign, or a grazing pair within two hours where
+        // the height turns back just after crossing (the midnight sun
+        // touching the horizon).
+        Tageslauf lauf;
+        bool gewechselt = false;
+        const auto eintragen = [&](double a, double b, double ha, double hb) {
+            const auto t = nullstelle(k, ort, a, b, ha, hb);
+            if (!t) return false;
+            if (*t < anfang || *t >= anfang + 1) return true;
+            gewechselt = true;
+            std::optional<double>& ziel = hb > 0 ? lauf.aufgang : lauf.untergang;
+            if (!ziel || *t < *ziel) ziel = *t;
+            return true;
+        };
+        for (std::size_t i = 0; i + 1 < h.size(); ++i) {
+            if ((h[i] > 0) != (h[i + 1] > 0)) {
+                if (i >= 1 && i <= STUNDEN && !eintragen(zeit(i), zeit(i + 1), h[i], h[i + 1])) return std::nullopt;
+            } else if (i + 2 < h.size() && (h[i + 1] > 0) == (h[i + 2] > 0)) {
+                const auto w = wendepunkt(k, ort, zeit(i), h[i], h[i + 1], h[i + 2]);
+                if (!w) return std::nullopt;
+                if (w->second != 0 && (w->second > 0) != (h[i + 1] > 0)) {
+                    if (!eintragen(zeit(i), w->first, h[i], w->second) ||
+                        !eintragen(w->first, zeit(i + 2), w->second, h[i + 2]))
+                        return std::nullopt;
+                }
+            }
+        }
+        lauf.ohne_wechsel = !gewechselt;
+        lauf.mittags_oben = h[1 + STUNDEN / 2] > 0;
+        return lauf;
+    }
+
+    // Where three hourly heights h0, h1, h2 from `a` on turn back near the
+    // horizon (the middle one the lowest above it, or the highest below
+    // it), the turning point and its height, found by repeated parabolas;
+    // elsewhere the middle hour and h1.
+    std::optional<std::pair<double, double>> wendepunkt(Koerper k, const std::array<double, 3>& ort, double a,
+                                                        double h0, double h1, double h2) const {
+        constexpr double STUNDE = 1.0 / 24, NAHE = 0.5;
+        const bool oben = h1 > 0;
+        const bool kehrt = oben ? h1 < h0 && h1 < h2 : h1 > h0 && h1 > h2;
+        const double krumm = h0 - 2 * h1 + h2;
+        if (!kehrt || krumm == 0) return std::pair{a + STUNDE, h1};
+        // The parabola's vertex and height; only a turn that comes near the
+        // horizon is looked at closely.
+        const double x = (h0 - h2) / (2 * krumm);
+        const double spitze = h1 - krumm * x * x / 2;
+        if ((spitze > 0) == oben && std::fabs(spitze) > NAHE) return std::pair{a + STUNDE, h1};
+        std::array<double, 3> t{a, a + STUNDE, a + 2 * STUNDE}, w{h0, h1, h2};
+        for (int i = 0; i < 12; ++i) {
+            const double d1 = t[1] - t[0], d2 = t[1] - t[2];
+            const double z = d1 * d1 * (w[1] - w[2]) - d2 * d2 * (w[1] - w[0]);
+            const double n = d1 * (w[1] - w[2]) - d2 * (w[1] - w[0]);
+            if (n == 0) break;
+            const double neu = std::clamp(t[1] - z / (2 * n), t[0], t[2]);
+            if (std::fabs(neu - t[1]) < 1e-6) break;
+            const auto hn = randhoehe(k, neu, ort);
+            if (!hn) return std::nullopt;
+            if ((*hn > 0) != oben) return std::pair{neu, *hn};
+            // Keep the three points around the turn.
+            const bool besser = oben ? *hn < w[1] : *hn > w[1];
+            if (besser) {
+                if (neu < t[1]) {
+                    t = {t[0], neu, t[1]};
+                    w = {w[0], *hn, w[1]};
+                } else {
+                    t = {t[1], neu, t[2]};
+                    w = {w[1], *hn, w[2]};
+                }
+            } else if (neu < t[1]) {
+                t[0] = neu;
+                w[0] = *hn;
+            } else {
+                t[2] = neu;
+                w[2] = *hn;
+            }
+        }
+        return std::pair{t[1], w[1]};
+    }
+
+    // The crossing between a and b, where the heights ha and hb differ in
+    // sign, by regula falsi with the Illinois step, to a millisecond.
+    std::optional<double> nullstelle(Koerper k, const std::array<double, 3>& ort, double a, double b, double ha,
+                                     double hb) const {
+        int seite = 0;
+        double vorher = a;
+        for (int i = 0; i < 40; ++i) {
+            const double t = b - hb * (b - a) / (hb - ha);
+            if (b - a < SUCHGENAUIGKEIT || std::fabs(t - vorher) < SUCHGENAUIGKEIT) return t;
+            vorher = t;
+            const auto w = randhoehe(k, t, ort);
+            if (!w) return std::nullopt;
+            if ((*w > 0) == (hb > 0)) {
+                b = t;
+                hb = *w;
+                if (seite == -1) ha /= 2;
+                seite = -1;
+            } else {
+                a = t;
+                ha = *w;
+                if (seite == 1) hb /= 2;
+                seite = 1;
+            }
+            if (*w == 0) return t;
+        }
+        return (a + b) / 2;
+    }
+
     struct Rechnung {
         bool gut = false;   // the library gave a value
         bool datei = false; // from an ephemeris file, not the analytical theory
@@ -338,19 +509,6 @@ private:
     };
 
     static const Ephemeride& reihen() { return Reihenephemeride(); }
-
-    // Whether the body's upper limb stands above the rising height at
-    // instant jd.
-    bool ueber_dem_horizont(Koerper k, double jd, double ortslaenge, double ortsbreite) const {
-        std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
-        bereit();
-        swe_set_topo(ort[0], ort[1], ort[2]);
-        const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
-        // Semidiameter: the sun's 16', the moon's from its distance.
-        const double halbmesser =
-            k == Koerper::Sonne ? 16.0 / 60 : std::asin(MONDRADIUS_KM / (q.x[2] * KM_JE_AE)) * 180 / std::numbers::pi;
-        return horizont(jd, ort, q.x[0], q.x[1]).hoehe + halbmesser > HORIZONT;
-    }
 
     static std::string name(const char* pfad) {
         if (!pfad) return {};
@@ -531,6 +689,8 @@ private:
     mutable std::array<Gefunden, 8> gefunden_{};
     mutable std::size_t naechstes_gefunden_ = 0;
     mutable std::array<Tagesantwort, 6> tage_{};
+    mutable std::array<Gelaufen, 4> gelaufen_{};
+    mutable std::size_t naechster_lauf_ = 0;
     mutable std::size_t naechster_tag_ = 0;
     mutable std::array<Finsternisse, 2> finsternis_{};
     mutable Sternzeit sternzeit_{};

@@ -30,6 +30,15 @@ moon topocentric):
   JD (UT) of the day's start; longitude; latitude; body (0 sun, 1 moon);
   event (0 rise, 1 transit, 2 set); JD (UT) of the event, or -1 when it does
   not happen that day, -2 when the body stays up, -3 when it stays down
+
+tests/daten/genau_polar.txt, the sun's first rise and set of the day at three
+polar places, followed through the day by its height (PyEphem's own search
+judges those days by the declination at one instant):
+
+  JD (UT) of the day's start; longitude; latitude; JD (UT) of the rise and of
+  the set, or -1 when only the other one happens that day, -2 when the sun
+  stays up, -3 when it stays down
+
 The output depends only on PyEphem: regenerating gives the same bytes.
 
 Usage: /usr/bin/python3 tools/genau_referenz.py [--ausgabe tests/daten]
@@ -112,6 +121,50 @@ def tagesereignis(tag, laenge, breite, koerper, ereignis):
     return t if t < tag + 1 else -1
 
 
+# Polar places for the edges of the midnight sun and the polar night:
+# Tromsø, Longyearbyen and a station in Antarctica; every third day of 2026.
+POLARORTE = [(18.95, 69.65), (15.6, 78.2), (0.0, -68.6)]
+POLARTAGE = [2461041.5 + 3 * k for k in range(122)]
+
+
+def randhoehe(laenge, breite, ut):
+    """The sun's upper limb above the rising height (degrees), topocentric,
+    without refraction."""
+    sonne = ephem.Sun()
+    sonne.compute(beobachter(laenge, breite, ut))
+    return math.degrees(sonne.alt) + math.degrees(sonne.radius) + 34 / 60
+
+
+def polartag(tag, laenge, breite):
+    """The day's first rise and first set of the sun, found from its height
+    every two minutes and refined by bisection to a tenth of a second: the
+    instant (JD UT), -1 when only the other crossing happens that day, -2 up
+    all day, -3 down all day. PyEphem's own rising search decides the
+    polar cases by the declination at one instant; this follows the height
+    through the day."""
+    schritte = 720
+    d0 = tag - DUBLIN_JD
+    h = [randhoehe(laenge, breite, ephem.Date(d0 + i / schritte)) for i in range(schritte + 1)]
+    gefunden = [None, None]
+    for i in range(schritte):
+        if (h[i] > 0) == (h[i + 1] > 0):
+            continue
+        a, b, ha = d0 + i / schritte, d0 + (i + 1) / schritte, h[i]
+        while b - a > 0.1 / 86400:
+            m = (a + b) / 2
+            hm = randhoehe(laenge, breite, ephem.Date(m))
+            if (hm > 0) == (ha > 0):
+                a, ha = m, hm
+            else:
+                b = m
+        art = 0 if h[i + 1] > 0 else 1
+        if gefunden[art] is None:
+            gefunden[art] = (a + b) / 2 + DUBLIN_JD
+    if gefunden == [None, None]:
+        return [-2.0, -2.0] if h[schritte // 2] > 0 else [-3.0, -3.0]
+    return [-1.0 if t is None else t for t in gefunden]
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     p.add_argument("--ausgabe", default=os.path.join(os.path.dirname(__file__), "..", "tests", "daten"))
@@ -146,6 +199,15 @@ def main():
                     for ereignis in range(3):
                         t = tagesereignis(tag, laenge, breite, koerper, ereignis)
                         f.write(f"{tag};{laenge};{breite};{k};{ereignis};{t:.6f}\n")
+    with open(os.path.join(a.ausgabe, "genau_polar.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(f"# Written by tools/genau_referenz.py from PyEphem {ephem.__version__}.\n"
+                "# The sun's first rise and set of the day at polar places, upper limb 34' below the\n"
+                "# horizon, followed through the day; -1 not that day, -2 up all day, -3 down all day.\n"
+                "# Tag_JD_UT;Laenge_Ost;Breite;Aufgang_JD_UT;Untergang_JD_UT\n")
+        for laenge, breite in POLARORTE:
+            for tag in POLARTAGE:
+                auf, unter = polartag(tag, laenge, breite)
+                f.write(f"{tag};{laenge};{breite};{auf:.6f};{unter:.6f}\n")
 
 
 if __name__ == "__main__":

@@ -259,6 +259,33 @@ TEST_F(Genau, AufUndUntergangWiePyEphem) {
     }
 }
 
+// At the edges of the midnight sun and the polar night the sun grazes the
+// horizon: a set and a rise minutes apart, a day with only one of them, and
+// days up or down throughout, as PyEphem's height gives them hour by hour.
+TEST_F(Genau, AufUndUntergangAnDenPolarenRaendern) {
+    e->DeltaT_setzen(std::nullopt);
+    const auto zeilen = Referenztabelle("genau_polar.txt");
+    ASSERT_GE(zeilen.size(), 300u);
+    for (const auto& z : zeilen) {
+        ASSERT_EQ(z.size(), 5u);
+        const double tag = z[0];
+        for (const bool auf : {true, false}) {
+            const double t = z[auf ? 3 : 4];
+            const Tagesereignis r = e->Tagesereignis_von(auf ? Tagesvorgang::Aufgang : Tagesvorgang::Untergang,
+                                                         Koerper::Sonne, -z[1], z[2], tag, 0);
+            const std::string wo = std::to_string(tag) + " " + std::to_string(z[2]) + (auf ? " auf" : " unter");
+            if (t >= 0) {
+                ASSERT_TRUE(r.sekunde) << wo << " " << r.text;
+                EXPECT_NEAR(static_cast<double>(*r.sekunde), (t - tag) * 86400, 2) << wo;
+            } else if (t == -1) {
+                EXPECT_EQ(r.text, "nicht") << wo;
+            } else {
+                EXPECT_EQ(r.text, (t == -2) == auf ? "immer" : "nie") << wo;
+            }
+        }
+    }
+}
+
 // The countdowns end at greatest eclipse, as the published canon gives it
 // (UT): solar eclipses anywhere on earth, partial ones included, and lunar
 // eclipses, penumbral ones included.
