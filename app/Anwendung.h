@@ -26,6 +26,8 @@ struct Anwendung {
     bool fehlende_einstellungen_melden = true;
     // Why saving is refused ("" = allowed): the program folder is only read.
     std::string nur_lesen;
+    // What the time machine was last prepared for (Zeitmaschine_vorbereiten).
+    Zeitmaschinenschluessel vorbereitet;
     Fenster fenster;
 };
 

@@ -311,4 +311,23 @@ Zeitmaschinenwechsel Zeitmaschine_stellen(Anwendungszustand& z, Ortszeilen& zeil
     return w;
 }
 
+bool Zeitmaschine_vorbereiten(const Anwendungszustand& z, const Ortszeilen& zeilen, double jetzt,
+                              Zeitmaschinenschluessel& zuletzt) {
+    Zeitmaschinenschluessel jetzt_gilt{z.ephemeride, z.Ephemeridenauswahl, z.Zeitpunkte, z.Ortsnummer,
+                                       z.Ort(z.Ortsnummer)};
+    if (jetzt_gilt == zuletzt) return false;
+    zuletzt = std::move(jetzt_gilt);
+    const Takt_Beschriftungen beschriftungen;
+    for (int n = 1; n <= 9; ++n) {
+        Anwendungszustand kopie = z;
+        Ortszeilen zeilen_kopie = zeilen;
+        Feldtexte felder;
+        kopie.Zeitspeichernummer = n;
+        Zeitmaschine_stellen(kopie, zeilen_kopie, jetzt);
+        Taktumgebung t{zeilen_kopie, beschriftungen, felder};
+        Timer1_Timer(kopie, jetzt, t);
+    }
+    return true;
+}
+
 } // namespace kel

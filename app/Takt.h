@@ -109,4 +109,25 @@ struct Zeitmaschinenwechsel {
 };
 Zeitmaschinenwechsel Zeitmaschine_stellen(Anwendungszustand& z, Ortszeilen& zeilen, double jetzt);
 
+// What the first tick at a stored instant asks of the ephemeris besides the
+// instant: the ephemeris and its settings, the stored instants, the place.
+struct Zeitmaschinenschluessel {
+    const Ephemeride* ephemeride = nullptr;
+    Ephemeridenwahl wahl;
+    std::array<Zeitpunktdaten, 9> zeitpunkte{};
+    int ortsnummer = 0;
+    Ortsdaten ort;
+    bool operator==(const Zeitmaschinenschluessel&) const = default;
+};
+
+// Lets the ephemeris find, before the user switches, what the first tick at
+// each of the nine stored instants asks of it (eclipses, the day's rise and
+// set, phases, seasons), by running that tick on copies of the state: a
+// precise ephemeris searches for eclipses for a millisecond, and keeps what
+// it found. Runs only when `zuletzt`, what it last ran for, differs from the
+// state now, and then keeps that. The state and the zone rows are left as
+// they are. Returns whether it ran.
+bool Zeitmaschine_vorbereiten(const Anwendungszustand& z, const Ortszeilen& zeilen, double jetzt,
+                              Zeitmaschinenschluessel& zuletzt);
+
 } // namespace kel

@@ -74,6 +74,35 @@ struct Tagesantwort {
     Tagesereignis antwort;
 };
 
+// What an ephemeris keeps of its answers: the last N, the oldest given up
+// for a new one, searched from the newest (the tick asks for what it asked
+// for last). Sized for INSTANTE instants shown: the live clock and the nine
+// stored instants of the time machine, and some room.
+constexpr std::size_t INSTANTE = 12;
+
+template <class T, std::size_t N>
+class Gedaechtnis {
+public:
+    template <class Passt>
+    const T* suchen(Passt passt) const {
+        for (std::size_t i = 0; i < belegt_; ++i) {
+            const T& t = eintraege_[(naechster_ + N - 1 - i) % N];
+            if (passt(t)) return &t;
+        }
+        return nullptr;
+    }
+    void merken(T t) {
+        eintraege_[naechster_] = std::move(t);
+        naechster_ = (naechster_ + 1) % N;
+        belegt_ = std::min(belegt_ + 1, N);
+    }
+    void leeren() { *this = {}; }
+
+private:
+    std::array<T, N> eintraege_{};
+    std::size_t naechster_ = 0, belegt_ = 0;
+};
+
 class Genau final : public Genaue_Ephemeride {
 public:
     explicit Genau(std::string ordner) : ordner_(std::move(ordner)) {}
@@ -87,12 +116,13 @@ public:
     void DeltaT_setzen(std::optional<double> sekunden) override {
         deltat_ = sekunden;
         aktiv = nullptr;
-        finsternis_ = {};
-        gemerkt_ = {};
-        sternzeit_ = {};
-        gefunden_ = {};
-        tage_ = {};
-        gelaufen_ = {};
+        for (auto& f : finsternis_) f.leeren();
+        gemerkt_.leeren();
+        sternzeit_.leeren();
+        beleuchtet_.leeren();
+        gefunden_.leeren();
+        tage_.leeren();
+        gelaufen_.leeren();
     }
 
     // Rise and set do not depend on it (their height is the almanac's).
@@ -130,16 +160,16 @@ public:
     double Ortssternzeit(double jd, double ortslaenge) const override {
         return geschuetzt("Ortssternzeit", [&] {
             if (!rechnen(Koerper::Sonne, jd, 0).gut) return reihen().Ortssternzeit(jd, ortslaenge);
-            const double x = sternzeit(jd) / 24 - ortslaenge / 360;
+            const double x = sternzeit_glatt(jd) / 24 - ortslaenge / 360;
             return x - std::floor(x);
         });
     }
 
     Himmelsort Ort(Koerper k, double jd) const override {
         return geschuetzt("Ort", [&] {
-            const Rechnung e = rechnen(k, jd, 0);
-            const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL);
-            const Rechnung r = rechnen(k, jd, SEFLG_TRUEPOS | SEFLG_SPEED);
+            const Rechnung e = glatt(k, jd, 0);
+            const Rechnung q = glatt(k, jd, SEFLG_EQUATORIAL);
+            const Rechnung r = glatt(k, jd, SEFLG_TRUEPOS | SEFLG_SPEED);
             if (!e.gut || !q.gut || !r.gut) return reihen().Ort(k, jd);
             Himmelsort o;
             o.laenge = halbkreis(e.x[0]);
@@ -153,7 +183,7 @@ public:
 
     double Laenge(Koerper k, double jd) const override {
         return geschuetzt("Laenge", [&] {
-            const Rechnung e = rechnen(k, jd, 0);
+            const Rechnung e = glatt(k, jd, 0);
             return e.gut ? halbkreis(e.x[0]) : reihen().Laenge(k, jd);
         });
     }
@@ -161,14 +191,12 @@ public:
     Horizontort Horizont(Koerper k, double jd, const Himmelsort& o, double ortslaenge,
                          double ortsbreite) const override {
         return geschuetzt("Horizont", [&] {
-            std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
+            const std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
             // The place as seen from the observer: the moon's parallax reaches a
             // degree, the sun's nine arcseconds.
-            bereit();
-            swe_set_topo(ort[0], ort[1], ort[2]);
-            const Rechnung t = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
+            const Rechnung t = glatt(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR, &ort);
             if (!t.gut) return reihen().Horizont(k, jd, o, ortslaenge, ortsbreite);
-            const Horizontort h = horizont(jd, ort, t.x[0], t.x[1]);
+            const Horizontort h = horizont(sternzeit_glatt(jd), ort, t.x[0], t.x[1]);
             // The true height, as the series give it, unless the refracted
             // one is asked for.
             const double hoehe =
@@ -179,7 +207,7 @@ public:
 
     double Radialgeschwindigkeit(Koerper k, double jd, const Himmelsort& o) const override {
         return geschuetzt("Radialgeschwindigkeit", [&] {
-            const Rechnung r = rechnen(k, jd, SEFLG_TRUEPOS | SEFLG_SPEED);
+            const Rechnung r = glatt(k, jd, SEFLG_TRUEPOS | SEFLG_SPEED);
             if (!r.gut) return reihen().Radialgeschwindigkeit(k, jd, o);
             return r.x[5] * KM_JE_AE * 1000 / SEKUNDEN_JE_TAG;
         });
@@ -191,11 +219,11 @@ public:
             // the sidereal time and the sun's place of date the tick has
             // already asked for are used again: local apparent minus local
             // mean time at Greenwich.
-            const Rechnung q = rechnen(Koerper::Sonne, jd, SEFLG_EQUATORIAL);
-            if (!rechnen(Koerper::Sonne, jd, 0).gut || !q.gut) return reihen().Zeitgleichung(jd, sonne);
+            const Rechnung q = glatt(Koerper::Sonne, jd, SEFLG_EQUATORIAL);
+            if (!glatt(Koerper::Sonne, jd, 0).gut || !q.gut) return reihen().Zeitgleichung(jd, sonne);
             return bibliothek([&] {
                 const double t = jd + 0.5;
-                const double mittag = (sternzeit(jd) - (t - std::floor(t)) * 24) * 15;
+                const double mittag = (sternzeit_glatt(jd) - (t - std::floor(t)) * 24) * 15;
                 double d = swe_degnorm(mittag - q.x[0] - 180);
                 if (d > 180) d -= 360;
                 return d * 4 / 1440.0;
@@ -219,13 +247,9 @@ public:
         return geschuetzt("Mondphase", [&] {
             const double elongation = Mondphase_aus_Laengen(sonne.laenge, mond.laenge, true);
             if (winkel) return elongation;
-            std::array<double, 20> werte{};
-            std::array<char, AS_MAXCH> fehler{};
-            if (!rechnen(Koerper::Mond, jd, 0).gut ||
-                bibliothek([&] { return swe_pheno_ut(jd, SE_MOON, SEFLG_SWIEPH, werte.data(), fehler.data()); }) < 0 ||
-                !std::isfinite(werte[1]))
-                return Mondphase_aus_Laengen(sonne.laenge, mond.laenge, false);
-            return elongation > 0 ? werte[1] : elongation < 0 ? -werte[1] : 0.0;
+            const auto teil = beleuchtet_glatt(jd);
+            if (!teil) return Mondphase_aus_Laengen(sonne.laenge, mond.laenge, false);
+            return elongation > 0 ? *teil : elongation < 0 ? -*teil : 0.0;
         });
     }
 
@@ -267,11 +291,10 @@ public:
     Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
                                     double zone) const override {
         const Tagesfrage frage{true, v, k, ortslaenge, ortsbreite, jd0, zone};
-        for (const Tagesantwort& t : tage_)
-            if (t.frage == frage) return t.antwort;
+        if (const Tagesantwort* t = tage_.suchen([&](const Tagesantwort& e) { return e.frage == frage; }))
+            return t->antwort;
         Tagesereignis antwort = tagesereignis(v, k, ortslaenge, ortsbreite, jd0, zone);
-        tage_[naechster_tag_] = {frage, antwort};
-        naechster_tag_ = (naechster_tag_ + 1) % tage_.size();
+        tage_.merken({frage, antwort});
         return antwort;
     }
 
@@ -331,7 +354,6 @@ private:
         bool mittags_oben = false;
     };
     struct Gelaufen {
-        bool belegt = false;
         Koerper k = Koerper::Sonne;
         double laenge = 0, breite = 0, anfang = 0;
         std::optional<Tageslauf> lauf;
@@ -340,28 +362,26 @@ private:
     // The upper limb's true height above the rising height, degrees: the
     // body seen from the place, its semidiameter from its distance.
     std::optional<double> randhoehe(Koerper k, double jd, const std::array<double, 3>& ort) const {
-        const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
+        const Rechnung q = rechnen(k, jd, SEFLG_EQUATORIAL | SEFLG_TOPOCTR, &ort);
         if (!q.gut) return std::nullopt;
         const double radius = k == Koerper::Sonne ? SONNENRADIUS_KM : MONDRADIUS_KM;
         const double halbmesser = std::asin(radius / (q.x[2] * KM_JE_AE)) * 180 / std::numbers::pi;
-        return horizont(jd, ort, q.x[0], q.x[1]).hoehe + halbmesser - HORIZONT;
+        return horizont(sternzeit(jd), ort, q.x[0], q.x[1]).hoehe + halbmesser - HORIZONT;
     }
 
     std::optional<Tageslauf> tageslauf(Koerper k, double ortslaenge, double ortsbreite, double anfang) const {
-        for (const Gelaufen& g : gelaufen_)
-            if (g.belegt && g.k == k && g.laenge == ortslaenge && g.breite == ortsbreite && g.anfang == anfang)
-                return g.lauf;
+        if (const Gelaufen* g = gelaufen_.suchen([&](const Gelaufen& e) {
+                return e.k == k && e.laenge == ortslaenge && e.breite == ortsbreite && e.anfang == anfang;
+            }))
+            return g->lauf;
         const auto lauf = tag_ablaufen(k, ortslaenge, ortsbreite, anfang);
-        gelaufen_[naechster_lauf_] = {true, k, ortslaenge, ortsbreite, anfang, lauf};
-        naechster_lauf_ = (naechster_lauf_ + 1) % gelaufen_.size();
+        gelaufen_.merken({k, ortslaenge, ortsbreite, anfang, lauf});
         return lauf;
     }
 
     std::optional<Tageslauf> tag_ablaufen(Koerper k, double ortslaenge, double ortsbreite, double anfang) const {
         if (!rechnen(k, anfang, 0).gut || !rechnen(k, anfang + 1, 0).gut) return std::nullopt;
-        std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
-        bereit();
-        swe_set_topo(ort[0], ort[1], ort[2]);
+        const std::array<double, 3> ort{-ortslaenge, ortsbreite, 0};
         // Every hour of the day, and one hour on either side, so that a
         // turn at midnight is seen whole.
         constexpr int STUNDEN = 24;
@@ -489,10 +509,10 @@ private:
     };
 
     struct Gemerkt {
-        bool belegt = false;
         Koerper k = Koerper::Sonne;
         double jd = 0;
         int32 extra = 0;
+        std::array<double, 3> ort{};
         Rechnung r;
     };
 
@@ -503,10 +523,7 @@ private:
     };
     // Several per kind: a user who switches between stored instants jumps
     // back and forth between the same few eclipses.
-    struct Finsternisse {
-        std::array<Finsternis, 8> liste{};
-        std::size_t naechste = 0;
-    };
+    using Finsternisse = Gedaechtnis<Finsternis, INSTANTE>;
 
     static const Ephemeride& reihen() { return Reihenephemeride(); }
 
@@ -518,24 +535,92 @@ private:
     }
 
     // Apparent sidereal time at Greenwich in hours. The tick asks for it
-    // three times at one instant (the clock's field and both bodies'
-    // horizon places), and the library's series for it is long: the last
-    // instant's value is kept.
-    double sternzeit(double jd) const {
+    // at the two whole seconds around its instant, and the library's series
+    // for it is long: the last instants' values are kept.
+    double sternzeit(double jd, bool merken = false) const {
         bereit();
-        if (sternzeit_.jd != jd || !sternzeit_.belegt) {
-            sternzeit_ = {true, jd, bibliothek([&] { return swe_sidtime(jd); })};
-        }
-        return sternzeit_.stunden;
+        if (const Sternzeit* z = sternzeit_.suchen([&](const Sternzeit& e) { return e.jd == jd; })) return z->stunden;
+        const double stunden = bibliothek([&] { return swe_sidtime(jd); });
+        if (merken) sternzeit_.merken({jd, stunden});
+        return stunden;
+    }
+
+    // The tick's values come five times a second. They are taken from the
+    // library at the whole seconds of UT around the instant and interpolated
+    // linearly in between, so that each second is computed once instead of
+    // five times. Against the library's value at the instant itself the
+    // moon differs by some 1e-5 arcseconds (what the moon moves in the 20
+    // microseconds a Julian day number can resolve) and by at most 3e-4
+    // where the library passes from one piece of its file to the next: a
+    // fiftieth of the sixtieth of an arcsecond shown. At a whole second the
+    // library's own value.
+    template <class Wert>
+    auto zwischen_sekunden(double jd, Wert wert) const {
+        const double s = jd * SEKUNDEN_JE_TAG;
+        const double s0 = std::floor(s);
+        const double f = s - s0;
+        const auto a = wert(s0 / SEKUNDEN_JE_TAG);
+        if (f == 0) return std::pair{a, decltype(a){}};
+        return std::pair{a, wert((s0 + 1) / SEKUNDEN_JE_TAG)};
+    }
+
+    static double anteil(double jd) {
+        const double s = jd * SEKUNDEN_JE_TAG;
+        return s - std::floor(s);
+    }
+
+    Rechnung glatt(Koerper k, double jd, int32 extra, const std::array<double, 3>* ort = nullptr) const {
+        const auto [a, b] = zwischen_sekunden(jd, [&](double t) { return rechnen(k, t, extra, ort, true); });
+        const double f = anteil(jd);
+        if (f == 0 || !a.gut) return a;
+        if (!b.gut) return b;
+        Rechnung r = a;
+        r.datei = a.datei && b.datei;
+        // The first value is an angle in [0, 360): across 360 the short way.
+        r.x[0] = swe_degnorm(a.x[0] + f * (swe_degnorm(b.x[0] - a.x[0] + 180) - 180));
+        for (std::size_t i = 1; i < r.x.size(); ++i) r.x[i] = a.x[i] + f * (b.x[i] - a.x[i]);
+        return r;
+    }
+
+    double sternzeit_glatt(double jd) const {
+        const auto [a, b] = zwischen_sekunden(jd, [&](double t) { return sternzeit(t, true); });
+        const double f = anteil(jd);
+        if (f == 0) return a;
+        double d = b - a;
+        if (d < -12) d += 24;
+        const double z = a + f * d;
+        return z >= 24 ? z - 24 : z;
+    }
+
+    // The moon's illuminated fraction from the library's phase angle, which
+    // takes the moon's latitude and distance into account.
+    std::optional<double> beleuchtet(double jd) const {
+        if (const Beleuchtet* b = beleuchtet_.suchen([&](const Beleuchtet& e) { return e.jd == jd; })) return b->teil;
+        std::optional<double> teil;
+        std::array<double, 20> werte{};
+        std::array<char, AS_MAXCH> fehler{};
+        if (rechnen(Koerper::Mond, jd, 0).gut &&
+            bibliothek([&] { return swe_pheno_ut(jd, SE_MOON, SEFLG_SWIEPH, werte.data(), fehler.data()); }) >= 0 &&
+            std::isfinite(werte[1]))
+            teil = werte[1];
+        beleuchtet_.merken({jd, teil});
+        return teil;
+    }
+
+    std::optional<double> beleuchtet_glatt(double jd) const {
+        const auto [a, b] = zwischen_sekunden(jd, [&](double t) { return beleuchtet(t); });
+        const double f = anteil(jd);
+        if (f == 0 || !a || !b) return f == 0 ? a : std::nullopt;
+        return *a + f * (*b - *a);
     }
 
     // Azimuth from the south toward the west, [0, 360), and true height of
-    // right ascension `ra` and declination `dek` at instant jd for the place
-    // `ort` (east longitude, latitude, height): the library's own steps for
-    // the horizon, with the sidereal time kept above.
-    Horizontort horizont(double jd, const std::array<double, 3>& ort, double ra, double dek) const {
+    // right ascension `ra` and declination `dek` at the given apparent
+    // sidereal time for the place `ort` (east longitude, latitude, height):
+    // the library's own steps for the horizon.
+    Horizontort horizont(double sternzeit_stunden, const std::array<double, 3>& ort, double ra, double dek) const {
         return bibliothek([&] {
-            const double armc = swe_degnorm(sternzeit(jd) * 15 + ort[0]);
+            const double armc = swe_degnorm(sternzeit_stunden * 15 + ort[0]);
             const double mdd = swe_degnorm(ra - armc);
             std::array<double, 3> x{swe_degnorm(mdd - 90), dek, 1};
             swe_cotrans(x.data(), x.data(), 90 - ort[1]);
@@ -556,19 +641,20 @@ private:
     // and the extra flags; says whether a value came and from where. A tick
     // asks for the same instant several times (the source check before each
     // value, the distance and its rate): the last answers are kept. Places
-    // seen from the observer depend on the place as well and are not kept.
-    Rechnung rechnen(Koerper k, double jd, int32 extra) const {
+    // seen from the observer (SEFLG_TOPOCTR) are asked for with the place
+    // `ort`. The tick's values are kept (`merken`); the searches' steps,
+    // each at another instant, would only push them out.
+    Rechnung rechnen(Koerper k, double jd, int32 extra, const std::array<double, 3>* ort = nullptr,
+                     bool merken = false) const {
         bereit();
-        const bool merken = (extra & SEFLG_TOPOCTR) == 0;
-        if (merken) {
-            for (const Gemerkt& g : gemerkt_)
-                if (g.belegt && g.jd == jd && g.k == k && g.extra == extra) return g.r;
-        }
+        const std::array<double, 3> hier = (extra & SEFLG_TOPOCTR) && ort ? *ort : std::array<double, 3>{};
+        if (const Gemerkt* g = gemerkt_.suchen([&](const Gemerkt& e) {
+                return e.jd == jd && e.k == k && e.extra == extra && e.ort == hier;
+            }))
+            return g->r;
+        if (extra & SEFLG_TOPOCTR) swe_set_topo(hier[0], hier[1], hier[2]);
         const Rechnung r = bibliotheksrechnung(k, jd, extra);
-        if (merken) {
-            gemerkt_[naechster_] = {true, k, jd, extra, r};
-            naechster_ = (naechster_ + 1) % gemerkt_.size();
-        }
+        if (merken) gemerkt_.merken({k, jd, extra, hier, r});
         return r;
     }
 
@@ -634,16 +720,17 @@ private:
     template <class Reihe>
     double suchen(double jd, double w, bool phase, Reihe reihe) const {
         const double ab = jd + 0.000005;
-        for (const Gefunden& g : gefunden_)
-            if (g.bis > g.von && g.phase == phase && g.w == w && jd >= g.von && ab <= g.bis) return g.bis;
+        if (const Gefunden* g = gefunden_.suchen([&](const Gefunden& e) {
+                return e.bis > e.von && e.phase == phase && e.w == w && jd >= e.von && ab <= e.bis;
+            }))
+            return g->bis;
         double naeherung = reihe(jd - SUCHVORLAUF, w);
         for (int versuch = 0; versuch < 2; ++versuch) {
             auto t = verfeinern(naeherung, w, phase);
             if (t) t = festlegen(*t, w, phase);
             if (!t) return reihe(jd, w);
             if (*t >= ab) {
-                gefunden_[naechstes_gefunden_] = {phase, w, jd, *t};
-                naechstes_gefunden_ = (naechstes_gefunden_ + 1) % gefunden_.size();
+                gefunden_.merken({phase, w, jd, *t});
                 return *t;
             }
             naeherung = reihe(*t + SUCHVORLAUF, w);
@@ -653,8 +740,8 @@ private:
 
     template <class Suche, class Ersatz>
     double finsternis(Finsternisse& f, double jd, Suche suche, Ersatz ersatz) const {
-        for (const Finsternis& g : f.liste)
-            if (jd >= g.von && jd < g.bis) return g.bis;
+        if (const Finsternis* g = f.suchen([&](const Finsternis& e) { return jd >= e.von && jd < e.bis; }))
+            return g->bis;
         bereit();
         std::array<double, 10> t{};
         std::array<char, AS_MAXCH> fehler{};
@@ -664,8 +751,7 @@ private:
             if (bibliothek([&] { return suche(ab, t.data(), fehler.data()); }) < 0 || !std::isfinite(t[0]))
                 return ersatz();
             if (t[0] > jd) {
-                f.liste[f.naechste] = {jd, t[0]};
-                f.naechste = (f.naechste + 1) % f.liste.size();
+                f.merken({jd, t[0]});
                 return t[0];
             }
             ab = t[0] + 1;
@@ -677,25 +763,28 @@ private:
     std::optional<double> deltat_;
     bool refraktion_ = false;
     struct Sternzeit {
-        bool belegt = false;
         double jd = 0, stunden = 0;
     };
-
     struct Gefunden {
         bool phase = false;
         double w = 0, von = 0, bis = 0;
     };
+    struct Beleuchtet {
+        double jd = 0;
+        std::optional<double> teil;
+    };
 
-    mutable std::array<Gefunden, 8> gefunden_{};
-    mutable std::size_t naechstes_gefunden_ = 0;
-    mutable std::array<Tagesantwort, 6> tage_{};
-    mutable std::array<Gelaufen, 4> gelaufen_{};
-    mutable std::size_t naechster_lauf_ = 0;
-    mutable std::size_t naechster_tag_ = 0;
+    // Per instant shown: the tick's two whole seconds (sixteen places, two
+    // sidereal times, two phases), as many again for the heights at both
+    // culminations, the rare update's six day events of two bodies, four
+    // phases and four seasons, two eclipses.
+    mutable Gedaechtnis<Gemerkt, 32 * INSTANTE> gemerkt_;
+    mutable Gedaechtnis<Sternzeit, 6 * INSTANTE> sternzeit_;
+    mutable Gedaechtnis<Beleuchtet, 2 * INSTANTE> beleuchtet_;
+    mutable Gedaechtnis<Tagesantwort, 6 * INSTANTE> tage_;
+    mutable Gedaechtnis<Gelaufen, 2 * INSTANTE> gelaufen_;
+    mutable Gedaechtnis<Gefunden, 8 * INSTANTE> gefunden_;
     mutable std::array<Finsternisse, 2> finsternis_{};
-    mutable Sternzeit sternzeit_{};
-    mutable std::array<Gemerkt, 12> gemerkt_{};
-    mutable std::size_t naechster_ = 0;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/Start.h"
 #include "app/Takt.h"
+#include "calendar/Kalender.h"
 #include "astro/GenaueEphemeride.h"
 #include "files/Meldungen.h"
 
@@ -72,8 +73,8 @@ auto laufend(long n) { return START + static_cast<double>(n) * 0.2 / 86400; }
 
 void BM_Takt(benchmark::State& s) { ticken(s, false, laufend); }
 void BM_Takt_genau(benchmark::State& s) { ticken(s, true, laufend); }
-// A tick right after a jump of the time machine to an instant years away,
-// for which nothing is kept (the eclipses included): forty instants seven
+// A tick at an instant years away for which nothing is kept (the eclipses
+// included), as after typing a new stored instant: forty instants seven
 // years apart (2026 to 2306), in turn, more than the ephemeris keeps.
 void BM_Sprung_genau(benchmark::State& s) {
     ticken(s, true, [](long n) { return START + static_cast<double>(n % 40) * 2557.3; });
@@ -83,6 +84,30 @@ void BM_Sprung_genau(benchmark::State& s) {
 void BM_Zeitspeicher_genau(benchmark::State& s) {
     ticken(s, true, [](long n) { return START + static_cast<double>(n % 3) * 2557.3; });
 }
+// The time machine: a switch to one of the nine stored instants, years
+// apart, and the tick the window then runs once (with its rare update), after
+// the ephemeris was prepared for them as the window prepares it.
+void zeitmaschine(benchmark::State& s, bool genau) {
+    const auto e = ephemeride(s, genau);
+    if (!e) return;
+    Uhr u;
+    u.z.ephemeride = e.get();
+    for (int n = 1; n <= 9; ++n)
+        u.z.Zeitpunkt(n) = {START + (n - 5) * 2557.3 + n * 0.1234, "", kel::KALENDER_GREGORIANISCH};
+    kel::Zeitmaschinenschluessel vorbereitet;
+    kel::Zeitmaschine_vorbereiten(u.z, u.zeilen, START, vorbereitet);
+    int n = 0;
+    for (auto _ : s) {
+        u.z.Zeitspeichernummer = n % 9 + 1;
+        ++n;
+        kel::Zeitmaschine_stellen(u.z, u.zeilen, START);
+        kel::Taktumgebung t{u.zeilen, u.b, u.f};
+        kel::Timer1_Timer(u.z, START, t);
+    }
+}
+void BM_Zeitmaschine(benchmark::State& s) { zeitmaschine(s, false); }
+void BM_Zeitmaschine_genau(benchmark::State& s) { zeitmaschine(s, true); }
+
 void BM_selten(benchmark::State& s) { selten(s, false); }
 void BM_selten_genau(benchmark::State& s) { selten(s, true); }
 
@@ -91,6 +116,8 @@ BENCHMARK(BM_selten)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Takt_genau)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sprung_genau)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Zeitspeicher_genau)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zeitmaschine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zeitmaschine_genau)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_selten_genau)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -393,8 +393,13 @@ void Anzeige::Timer1_Timer() {
     try {
         if (u.auftrag.sonnenbild && a_.fenster.sonnenbild) a_.fenster.sonnenbild->Ahnert(u.auftrag.jd);
         if (u.auftrag.mondschatten && a_.fenster.mondbild) a_.fenster.mondbild->Schatten(u.auftrag.phase);
+        // While the live clock runs, the stored instants are made ready for
+        // a switch, once after each change of what they depend on.
+        if (u.selten_gelaufen && z_.Zeitspeichernummer == 0)
+            Zeitmaschine_vorbereiten(z_, a_.zeilen, uhr_(), a_.vorbereitet);
     } catch (const Rechenfehler&) {
-        // A picture that cannot be computed keeps its last drawing.
+        // A picture that cannot be computed keeps its last drawing; a stored
+        // instant that cannot is computed when it is shown.
     }
 }
 

@@ -268,6 +268,52 @@ TEST(Takt, GenaueEphemerideGibtDieFelder) {
     EXPECT_EQ(u.takt(jd).Vollmond, reihen.Vollmond);
 }
 
+// The time machine made ready while the live clock runs: a switch to each
+// stored instant then shows what a fresh ephemeris shows there, and the
+// preparation runs again only when what it depends on changes.
+TEST(Takt, ZeitmaschineVorbereitetWieFrisch) {
+    if (!Genaue_Ephemeride_gebaut()) GTEST_SKIP() << "built without the Swiss Ephemeris";
+    const auto warm = Genaue_Ephemeride_oeffnen();
+    Uhr u;
+    u.ort("Tromsø", -18.95, 69.65);
+    u.z.ephemeride = warm.get();
+    const double jetzt = jd_greg(2026, 12, 13, 15, 30, 7.4);
+    for (int n = 1; n <= 9; ++n)
+        u.z.Zeitpunkt(n) = {jetzt + (n - 5) * 2557.3 + n * 0.1234, "", KALENDER_GREGORIANISCH};
+    Zeitmaschinenschluessel vorbereitet;
+    const auto vorbereiten = [&] {
+        u.z.Zeitspeichernummer = 0;
+        u.takt(jetzt);
+        const bool lief = Zeitmaschine_vorbereiten(u.z, u.zeilen, jetzt, vorbereitet);
+        // The state is left as it was.
+        EXPECT_EQ(u.z.Zeitspeichernummer, 0);
+        EXPECT_EQ(u.z.ephemeride, warm.get());
+        return lief;
+    };
+    const auto wie_frisch = [&] {
+        for (int n = 1; n <= 9; ++n) {
+            u.z.Zeitspeichernummer = n;
+            Zeitmaschine_stellen(u.z, u.zeilen, jetzt);
+            const Feldtexte gezeigt = u.takt(jetzt);
+            const auto frisch = Genaue_Ephemeride_oeffnen();
+            u.z.ephemeride = frisch.get();
+            const Feldtexte erwartet = u.takt(jetzt);
+            u.z.ephemeride = warm.get();
+            for (const auto& [name, feld] : Feldliste())
+                EXPECT_EQ(gezeigt.*feld, erwartet.*feld) << n << " " << name;
+        }
+    };
+    EXPECT_TRUE(vorbereiten());
+    EXPECT_FALSE(vorbereiten());
+    wie_frisch();
+    u.z.Zeitpunkt(4).JD += 1;
+    EXPECT_TRUE(vorbereiten());
+    // Another place: nothing kept for the first one is shown for it.
+    u.ort("Longyearbyen", -15.6, 78.2);
+    EXPECT_TRUE(vorbereiten());
+    wie_frisch();
+}
+
 TEST(Takt, ZaehlerUndNeuberechnung) {
     Uhr u;
     double jd = jd_greg(2005, 5, 11, 12, 0, 10); // not at a full minute
