@@ -182,7 +182,11 @@ void Hilfeansicht::fehlt(const QString& datei) {
         for (const auto& ordner : ordner_)
             text += '\n' + QDir::toNativeSeparators(QDir(ordner).absoluteFilePath(QString::fromStdString(unter)));
     if (ordner_.empty()) text += '\n' + QCoreApplication::translate("Hilfeansicht", "(keinem Ordner)");
-    meldungen_->zeigen(TITEL, text.toStdString());
+    // The title as the caption file named it, else in the interface's language.
+    const QString titel = titelquelle_->text() != QString::fromUtf8(TITEL)
+                              ? titelquelle_->text()
+                              : QCoreApplication::translate("Hilfeansicht", "Hilfe zu Kelvara");
+    meldungen_->zeigen(titel.toStdString(), text.toStdString());
 }
 
 void Hilfeansicht::Farben_anpassen() {

@@ -421,6 +421,10 @@ Looked for in:</translation>
         <source>(keinem Ordner)</source>
         <translation>(no folder)</translation>
     </message>
+    <message>
+        <source>Hilfe zu Kelvara</source>
+        <translation>Kelvara help</translation>
+    </message>
 </context>
 <context>
     <name>Infodialog</name>

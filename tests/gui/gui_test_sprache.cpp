@@ -41,8 +41,15 @@ const QStringList NAMEN = {"Kelvara",  "Berend", "Talsky", "Greenwich", "Windows
                            "Sivannu",  "Du",     "uzu",    "Abu",       "Ululu",   "Tashritu", "Arah",
                            "samna",    "Kislivu", "Dhabitu", "Sabadhu",  "Addaru",  "arku"};
 
-QStringList woerter(const QString& text) {
+// German words that English has too.
+const QStringList AUCH_ENGLISCH = {"so", "also", "stand"};
+
+// The words of a text, lower case; paths, file names and settings
+// (help/en/orte.html, LANGUAGE=en, a line of Kelvara.ini) are no words.
+QStringList woerter(QString text) {
+    static const QRegularExpression pfad(QStringLiteral("\\S*(/|=|\\.(html|ini|dat|txt|qm)\\b)\\S*"));
     static const QRegularExpression wort(QStringLiteral("\\p{L}{2,}"));
+    text.replace(pfad, QStringLiteral(" "));
     QStringList w;
     for (auto it = wort.globalMatch(text); it.hasNext();) w << it.next().captured().toLower();
     return w;
@@ -79,7 +86,7 @@ QSet<QString> deutscher_wortschatz() {
     QSet<QString> w;
     for (const QString& t : deutsch)
         for (const QString& s : woerter(t)) w.insert(s);
-    for (const QString& t : englisch + NAMEN)
+    for (const QString& t : englisch + NAMEN + AUCH_ENGLISCH)
         for (const QString& s : woerter(t)) w.remove(s);
     return w;
 }
@@ -91,18 +98,20 @@ void sammeln(QWidget* fenster, std::multimap<std::string, QString>& texte) {
     QList<QWidget*> widgets = fenster->findChildren<QWidget*>();
     widgets << fenster;
     for (QWidget* w : widgets) {
+        // A window's own controls; a dialog owned by the window is collected on its own.
+        if (w->window() != fenster) continue;
         const std::string wo = name + "/" + w->objectName().toStdString();
         if (auto* l = qobject_cast<QLabel*>(w)) texte.emplace(wo, l->text());
         if (auto* k = qobject_cast<QAbstractButton*>(w)) texte.emplace(wo, k->text());
         if (auto* g = qobject_cast<QGroupBox*>(w)) texte.emplace(wo, g->title());
         if (auto* e = qobject_cast<QLineEdit*>(w)) texte.emplace(wo + " placeholder", e->placeholderText());
         if (auto* m = qobject_cast<QMenu*>(w)) texte.emplace(wo + " menu", m->title());
-        if (auto* d = qobject_cast<QDialog*>(w); d && d != fenster) texte.emplace(wo + " title", d->windowTitle());
         texte.emplace(wo + " tooltip", w->toolTip());
         texte.emplace(wo + " accessible name", w->accessibleName());
         texte.emplace(wo + " accessible description", w->accessibleDescription());
     }
     for (QAction* a : fenster->findChildren<QAction*>()) {
+        if (auto* w = qobject_cast<QWidget*>(a->parent()); w && w->window() != fenster) continue;
         texte.emplace(name + " action " + a->objectName().toStdString(), a->text());
         texte.emplace(name + " action tooltip " + a->objectName().toStdString(), a->toolTip());
     }
