@@ -142,8 +142,6 @@ std::optional<unsigned> besitzer(const fs::path& p) {
     return static_cast<unsigned>(st.st_uid);
 }
 
-bool deutsch(const std::string& sprache) { return sprache.rfind("de", 0) == 0; }
-
 } // namespace
 
 bool Nur_lesen_als_root(unsigned benutzer, std::optional<unsigned> ordner_besitzer,
@@ -180,7 +178,7 @@ Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
     w.p.konfigurationsordner = true;
     // A new user on an English desktop starts in English; deleting the
     // caption file brings German back.
-    if (neu && !deutsch(u.sprache) && !fs::exists(w.konfiguration / BESCHRIFTUNGEN, f))
+    if (neu && Englische_Oberflaeche(u.sprache) && !fs::exists(w.konfiguration / BESCHRIFTUNGEN, f))
         if (const auto englisch = bytes_lesen(w.installiert / ENGLISCH))
             Datei_ersetzen(w.konfiguration / BESCHRIFTUNGEN, *englisch);
     return w.p;
