@@ -27,6 +27,7 @@
 #include "places/Ortszeilen.h"
 #include "places/Zonenwahl.h"
 #include "text/Ganzzahl.h"
+#include "text/Uebersetzung.h"
 #include "pictures/Sonnenbild.h"
 
 namespace kel {
@@ -34,7 +35,8 @@ namespace kel {
 namespace {
 
 
-const char* const HILFE =
+std::string hilfe() {
+    return Uebersetzt("Almanach",
     "Aufruf: kelvara-almanach [Optionen]\n"
     "Zeigt die Werte der Uhr für einen Zeitpunkt, je Zeile als \"Name: Text\".\n"
     "Liest Kelvara.dat und Kelvara.ini aus dem Programmordner der Uhr: dem aktuellen Ordner,\n"
@@ -78,7 +80,8 @@ const char* const HILFE =
     "Status: 0 gut, 2 bei einem falschen Argument (auch einer Zahl wie nan oder inf und\n"
     "einem Namen, der kein UTF-8 ist), 3 wenn sich die Werte nicht berechnen lassen.\n"
     "\n"
-    "Programmordner: ";
+    "Programmordner: ");
+}
 
 class Fehlerausgabe : public Meldungen {
 public:
@@ -157,7 +160,7 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         if (name == "--verbose") { o.ausfuehrlich = true; continue; }
         if (name == "--genau") { o.genau = true; continue; }
         if (name == "--ereignisse") {
-            if (i + 2 >= a.size()) return "Option --ereignisse braucht zwei Daten: VON BIS";
+            if (i + 2 >= a.size()) return Uebersetzt("Almanach", "Option --ereignisse braucht zwei Daten: VON BIS");
             o.ereignisse = {a[i + 1], a[i + 2]};
             i += 2;
             continue;
@@ -165,26 +168,26 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
         const bool mit_wert = name == "--jd" || name == "--datum" || name == "--laenge" || name == "--breite" || name == "--ortsname" ||
                               name == "--zone" || name == "--zone-line" || name == "--kalender" ||
                               name == "--winkel" || name == "--phase" || name == "--arten" || name == "--format";
-        if (!mit_wert) return "unbekannte Option: " + lesbar(name);
-        if (i + 1 >= a.size()) return "Option " + name + " braucht einen Wert";
+        if (!mit_wert) return Einsetzen(Uebersetzt("Almanach", "unbekannte Option: %1"), {lesbar(name)});
+        if (i + 1 >= a.size()) return Einsetzen(Uebersetzt("Almanach", "Option %1 braucht einen Wert"), {name});
         const std::string& w = a[++i];
         if (name == "--datum") {
             // Read once the calendar is known (--kalender may follow).
-            if (o.jd && !o.datum) return "--jd und --datum schließen einander aus";
+            if (o.jd && !o.datum) return Uebersetzt("Almanach", "--jd und --datum schließen einander aus");
             o.datumstext = w;
             o.datum = true;
         } else if (name == "--jd" || name == "--laenge" || name == "--breite") {
             const auto z = zahl(w);
-            if (!z) return name + ": keine Zahl: " + lesbar(w);
+            if (!z) return Einsetzen(Uebersetzt("Almanach", "%1: keine Zahl: %2"), {name, lesbar(w)});
             if (name == "--jd") {
-                if (o.datum) return "--jd und --datum schließen einander aus";
-                if (*z < JD_KLEINSTER || *z > JD_GROESSTER) return "--jd: außerhalb von -10246840.4999999 bis 13688960.4999885: " + lesbar(w);
+                if (o.datum) return Uebersetzt("Almanach", "--jd und --datum schließen einander aus");
+                if (*z < JD_KLEINSTER || *z > JD_GROESSTER) return Einsetzen(Uebersetzt("Almanach", "--jd: außerhalb von -10246840.4999999 bis 13688960.4999885: %1"), {lesbar(w)});
                 o.jd = z;
             } else if (name == "--laenge") {
-                if (*z < -180 || *z > 180) return "--laenge: außerhalb von -180 bis 180: " + lesbar(w);
+                if (*z < -180 || *z > 180) return Einsetzen(Uebersetzt("Almanach", "--laenge: außerhalb von -180 bis 180: %1"), {lesbar(w)});
                 o.laenge = z;
             } else {
-                if (*z < -90 || *z > 90) return "--breite: außerhalb von -90 bis 90: " + lesbar(w);
+                if (*z < -90 || *z > 90) return Einsetzen(Uebersetzt("Almanach", "--breite: außerhalb von -90 bis 90: %1"), {lesbar(w)});
                 o.breite = z;
             }
         } else if (name == "--zone") {
@@ -192,60 +195,60 @@ std::string lesen(const std::vector<std::string>& a, Optionen& o) {
             const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
             if (ec == std::errc() && p == w.data() + w.size() && !w.empty()) o.zone = n;
             else if (!w.empty() && gueltiges_UTF8(w)) o.zonenname = w;
-            else return "--zone: keine Zeilennummer und kein Zonenname wie Europe/Berlin: " + lesbar(w);
+            else return Einsetzen(Uebersetzt("Almanach", "--zone: keine Zeilennummer und kein Zonenname wie Europe/Berlin: %1"), {lesbar(w)});
         } else if (name == "--kalender") {
-            if (w != "G" && w != "J" && w != "A") return "--kalender: erwartet G, J oder A: " + lesbar(w);
+            if (w != "G" && w != "J" && w != "A") return Einsetzen(Uebersetzt("Almanach", "--kalender: erwartet G, J oder A: %1"), {lesbar(w)});
             o.kalender = w[0];
         } else if (name == "--arten") {
             o.arten = Ereignisarten_lesen(w);
-            if (!o.arten) return "--arten: erwartet eine Liste aus phasen, jahreszeiten, finsternisse, sonne, mond, ostern: " + lesbar(w);
+            if (!o.arten) return Einsetzen(Uebersetzt("Almanach", "--arten: erwartet eine Liste aus phasen, jahreszeiten, finsternisse, sonne, mond, ostern: %1"), {lesbar(w)});
         } else if (name == "--format") {
             o.format = Ereignisformat_lesen(w);
-            if (!o.format) return "--format: erwartet json, csv oder ics: " + lesbar(w);
+            if (!o.format) return Einsetzen(Uebersetzt("Almanach", "--format: erwartet json, csv oder ics: %1"), {lesbar(w)});
         } else if (name == "--winkel") {
-            if (w != ansicht::DEZIMAL && w != ansicht::SEXAGESIMAL) return "--winkel: erwartet dezimal oder sexagesimal: " + lesbar(w);
+            if (w != ansicht::DEZIMAL && w != ansicht::SEXAGESIMAL) return Einsetzen(Uebersetzt("Almanach", "--winkel: erwartet dezimal oder sexagesimal: %1"), {lesbar(w)});
             o.winkel = w;
         } else if (name == "--phase") {
-            if (w != ansicht::WINKEL && w != ansicht::FLAECHE) return "--phase: erwartet Winkel oder Fläche: " + lesbar(w);
+            if (w != ansicht::WINKEL && w != ansicht::FLAECHE) return Einsetzen(Uebersetzt("Almanach", "--phase: erwartet Winkel oder Fläche: %1"), {lesbar(w)});
             o.phase = w;
         } else if (!gueltiges_UTF8(w)) {
             // The name reaches every output, the JSON included, which must stay valid.
-            return name + ": kein gültiger UTF-8-Text";
+            return Einsetzen(Uebersetzt("Almanach", "%1: kein gültiger UTF-8-Text"), {name});
         } else if (name == "--ortsname") {
             o.ortsname = w;
         } else {
             o.zone_zeile = w;
         }
     }
-    if ((o.zone || o.zonenname) && o.zone_zeile) return "--zone und --zone-line schließen einander aus";
-    if (o.arten && !o.ereignisse) return "--arten gehört zu --ereignisse";
+    if ((o.zone || o.zonenname) && o.zone_zeile) return Uebersetzt("Almanach", "--zone und --zone-line schließen einander aus");
+    if (o.arten && !o.ereignisse) return Uebersetzt("Almanach", "--arten gehört zu --ereignisse");
     if (o.format && *o.format != Ereignisformat::JSON && !o.ereignisse)
-        return "--format csv und ics gehören zu --ereignisse";
-    if (o.format && o.json) return "--json und --format schließen einander aus";
-    if (o.ereignisse && (o.datum || o.jd || o.json)) return "--ereignisse schließt --jd, --datum und --json aus";
+        return Uebersetzt("Almanach", "--format csv und ics gehören zu --ereignisse");
+    if (o.format && o.json) return Uebersetzt("Almanach", "--json und --format schließen einander aus");
+    if (o.ereignisse && (o.datum || o.jd || o.json)) return Uebersetzt("Almanach", "--ereignisse schließt --jd, --datum und --json aus");
     if (o.datumstext) {
         const std::string& w = *o.datumstext;
         o.zeit = ISO_Zeitpunkt_lesen(w, o.kalender != 'J');
-        if (!o.zeit) return "--datum: kein Zeitpunkt wie 2026-06-21T12:00:00Z, 2026-06-21T14:00+02:00, 2026-06-21 oder 20260621T120000Z: " + lesbar(w);
+        if (!o.zeit) return Einsetzen(Uebersetzt("Almanach", "--datum: kein Zeitpunkt wie 2026-06-21T12:00:00Z, 2026-06-21T14:00+02:00, 2026-06-21 oder 20260621T120000Z: %1"), {lesbar(w)});
         // The clock's first instant, 0:00 of 1 January -32767, is held 8.64 ms
         // later (JD_KLEINSTER): the date as written is in range. A local time
         // may lie up to a day from UT.
         const double rand = o.zeit->lokal ? 1 : 0;
         if (o.zeit->jd < ERSTER_AUGENBLICK + rand || o.zeit->jd > JD_GROESSTER - rand)
-            return "--datum: außerhalb der Zeitpunkte der Uhr: " + lesbar(w);
+            return Einsetzen(Uebersetzt("Almanach", "--datum: außerhalb der Zeitpunkte der Uhr: %1"), {lesbar(w)});
         o.zeit->jd = std::max(o.zeit->jd, JD_KLEINSTER);
     }
     if (o.ereignisse) {
         const bool gregorianisch = o.kalender != 'J';
         const auto von = ISO_Tag_lesen(o.ereignisse->first, gregorianisch);
         const auto bis = ISO_Tag_lesen(o.ereignisse->second, gregorianisch);
-        if (!von) return "--ereignisse: kein Datum wie 2027-01-01: " + lesbar(o.ereignisse->first);
-        if (!bis) return "--ereignisse: kein Datum wie 2027-01-01: " + lesbar(o.ereignisse->second);
+        if (!von) return Einsetzen(Uebersetzt("Almanach", "--ereignisse: kein Datum wie 2027-01-01: %1"), {lesbar(o.ereignisse->first)});
+        if (!bis) return Einsetzen(Uebersetzt("Almanach", "--ereignisse: kein Datum wie 2027-01-01: %1"), {lesbar(o.ereignisse->second)});
         if (*von < JD_KLEINSTER + 1 || *bis > JD_GROESSTER - 1)
-            return "--ereignisse: außerhalb der Jahre der Uhr (-32767 bis 32766)";
-        if (*bis < *von) return "--ereignisse: BIS liegt vor VON";
+            return Uebersetzt("Almanach", "--ereignisse: außerhalb der Jahre der Uhr (-32767 bis 32766)");
+        if (*bis < *von) return Uebersetzt("Almanach", "--ereignisse: BIS liegt vor VON");
         if (!Ereignisformat_traegt(o.format.value_or(Ereignisformat::JSON), *von, *bis))
-            return "--format ics: iCalendar kennt nur die Jahre 0 bis 9999";
+            return Uebersetzt("Almanach", "--format ics: iCalendar kennt nur die Jahre 0 bis 9999");
     }
     return {};
 }
@@ -403,8 +406,10 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     if (o.zone) {
         if (*o.zone < 1 || *o.zone > static_cast<long>(z.Zeitzonen.size())) {
             // Whole numbers through to_string, not the stream: a stream's locale may group digits.
-            fehler << "kelvara-almanach: --zone: keine Zeitzone " << std::to_string(*o.zone) << " (Kelvara.dat hat "
-                   << std::to_string(z.Zeitzonen.size()) << ")\n";
+            fehler << "kelvara-almanach: "
+                   << Einsetzen(Uebersetzt("Almanach", "--zone: keine Zeitzone %1 (Kelvara.dat hat %2)"),
+                                {std::to_string(*o.zone), std::to_string(z.Zeitzonen.size())})
+                   << "\n";
             return 2;
         }
         ort.Zone = std::to_string(*o.zone);
@@ -412,7 +417,9 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     if (o.zonenname) {
         const long n = Zone_nach_Kennung(z.Zeitzonen, *o.zonenname);
         if (n == 0) {
-            fehler << "kelvara-almanach: --zone: Kelvara.dat kennt keine Zeitzone " << lesbar(*o.zonenname) << "\n";
+            fehler << "kelvara-almanach: "
+                   << Einsetzen(Uebersetzt("Almanach", "--zone: Kelvara.dat kennt keine Zeitzone %1"), {lesbar(*o.zonenname)})
+                   << "\n";
             return 2;
         }
         ort.Zone = std::to_string(n);
@@ -420,23 +427,25 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     // Without a zone given: the place's own as the settings file has it; with
     // no settings file, the computer's zone, so that a user east or west of
     // Greenwich gets the local days he lives in.
-    std::string zonenherkunft = "aus Kelvara.ini";
-    if (o.zone || o.zonenname) zonenherkunft = "aus --zone";
-    else if (o.zone_zeile) zonenherkunft = "aus --zone-line";
+    std::string zonenherkunft = Uebersetzt("Almanach", "aus Kelvara.ini");
+    if (o.zone || o.zonenname) zonenherkunft = Uebersetzt("Almanach", "aus --zone");
+    else if (o.zone_zeile) zonenherkunft = Uebersetzt("Almanach", "aus --zone-line");
     else if (!start.position.gelesen) {
         const long n = systemzone.empty() ? 0 : Zone_nach_Kennung(z.Zeitzonen, systemzone);
         if (n != 0) {
             ort.Zone = std::to_string(n);
-            zonenherkunft = "die des Systems";
+            zonenherkunft = Uebersetzt("Almanach", "die des Systems");
         } else {
-            zonenherkunft = "Vorgabe, das System nennt keine Zone aus Kelvara.dat";
+            zonenherkunft = Uebersetzt("Almanach", "Vorgabe, das System nennt keine Zone aus Kelvara.dat");
         }
     }
     if (o.zone_zeile) {
         Zeitzonendaten zone;
         std::string zeile = *o.zone_zeile;
         if (!Zeitzone_zerlegen(zeile, zone, g)) {
-            fehler << "kelvara-almanach: --zone-line: keine gültige Zeitzonenzeile: " << lesbar(*o.zone_zeile) << "\n";
+            fehler << "kelvara-almanach: "
+                   << Einsetzen(Uebersetzt("Almanach", "--zone-line: keine gültige Zeitzonenzeile: %1"), {lesbar(*o.zone_zeile)})
+                   << "\n";
             return 2;
         }
         z.Zeitzonen.push_back(zone);
@@ -445,9 +454,11 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     // A stored place outside the globe was reported with the settings file;
     // values for it would be made up.
     if (!Koordinaten_nutzbar(ort, g)) {
-        fehler << "kelvara-almanach: Ort " << std::to_string(z.Ortsnummer)
-               << " hat Koordinaten außerhalb der Erde (Länge " << lesbar(ort.Laenge) << ", Breite "
-               << lesbar(ort.Breite) << "); --laenge und --breite geben gültige an\n";
+        fehler << "kelvara-almanach: "
+               << Einsetzen(Uebersetzt("Almanach", "Ort %1 hat Koordinaten außerhalb der Erde (Länge %2, Breite %3); "
+                                                   "--laenge und --breite geben gültige an"),
+                            {std::to_string(z.Ortsnummer), lesbar(ort.Laenge), lesbar(ort.Breite)})
+               << "\n";
         return 3;
     }
     if (o.winkel) z.Winkeldarstellung = *o.winkel;
@@ -461,8 +472,10 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
     if (o.ausfuehrlich) {
         const long n = Ganzzahl<long>(Gebietszahl_Wert(ort.Zone, z.gebiet), 1L);
         const long zeile = n >= 1 && n <= static_cast<long>(z.Zeitzonen.size()) ? n : 1;
-        fehler << "kelvara-almanach: Zeitzone " << Zonenwahlname(z.Zone(static_cast<int>(zeile))) << " (Zeile "
-               << std::to_string(zeile) << ", " << zonenherkunft << ")\n";
+        fehler << "kelvara-almanach: "
+               << Einsetzen(Uebersetzt("Almanach", "Zeitzone %1 (Zeile %2, %3)"),
+                            {Zonenwahlname(z.Zone(static_cast<int>(zeile))), std::to_string(zeile), zonenherkunft})
+               << "\n";
     }
     // The precise ephemeris, for the values and the event lists alike, with
     // the Delta T and refraction the clock's settings hold. Without --genau
@@ -472,8 +485,10 @@ int ausfuehren(const Optionen& o, const std::string& ordner, const Gebietsschema
         z.Ephemeridenauswahl.genau = true;
         genau = Ephemeride_anwenden(z);
         if (!genau)
-            fehler << "kelvara-almanach: --genau: dieses Programm ist ohne die genaue Ephemeride gebaut; die Werte "
-                       "kommen aus den Reihen der Uhr\n";
+            fehler << "kelvara-almanach: "
+                   << Uebersetzt("Almanach", "--genau: dieses Programm ist ohne die genaue Ephemeride gebaut; die Werte "
+                                             "kommen aus den Reihen der Uhr")
+                   << "\n";
     }
     if (o.ereignisse) return ereignisse_ausgeben(o, z, jetzt_jd, aus, fehler);
     double jd = o.jd.value_or(jetzt_jd);
@@ -537,25 +552,28 @@ int Almanach(const std::vector<std::string>& argumente, const std::string& ordne
              double jetzt_jd, std::ostream& aus, std::ostream& fehler, const std::string& systemzone) {
     Optionen o;
     if (const std::string f = lesen(argumente, o); !f.empty()) {
-        fehler << "kelvara-almanach: " << f << "\n(Hilfe: kelvara-almanach --help)\n";
+        fehler << "kelvara-almanach: " << f << "\n" << Uebersetzt("Almanach", "(Hilfe: kelvara-almanach --help)") << "\n";
         return 2;
     }
     if (o.hilfe) {
-        aus << HILFE << ordner << "\n";
+        aus << hilfe() << ordner << "\n";
         return 0;
     }
     if (o.version) {
         aus << Versionstext("kelvara-almanach");
         return 0;
     }
-    if (o.ausfuehrlich) fehler << "kelvara-almanach: Programmordner " << ordner << "\n";
+    if (o.ausfuehrlich)
+        fehler << "kelvara-almanach: " << Einsetzen(Uebersetzt("Almanach", "Programmordner %1"), {ordner}) << "\n";
     // Nothing is printed before every value is computed, so a fault leaves
     // the standard output empty.
     try {
         return ausfuehren(o, ordner, g, jetzt_jd, systemzone, aus, fehler);
     } catch (const Rechenfehler& e) {
-        fehler << "kelvara-almanach: " << e.what()
-               << ": die Werte lassen sich für diesen Zeitpunkt und Ort nicht berechnen\n";
+        fehler << "kelvara-almanach: "
+               << Einsetzen(Uebersetzt("Almanach", "%1: die Werte lassen sich für diesen Zeitpunkt und Ort nicht berechnen"),
+                            {e.what()})
+               << "\n";
         return 3;
     }
 }

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "app/Bauangaben.h"
+#include "text/Uebersetzung.h"
 
 namespace kel {
 
 namespace {
 
-const char* const HILFE =
+std::string hilfe() {
+    return Uebersetzt("Befehlszeile",
     "Aufruf: kelvara [Optionen]\n"
     "Astronomische Uhr mit Kalender und Mondkalender.\n"
     "\n"
@@ -25,8 +27,13 @@ const char* const HILFE =
     "  3. sonst $XDG_CONFIG_HOME/kelvara, ohne diese Variable ~/.config/kelvara; beim ersten\n"
     "     Start angelegt, mit einer Kopie der installierten Kelvara.dat.\n"
     "\n"
+    "Die Sprache: Deutsch, wenn die erste gesetzte von LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+    "mit \"de\" beginnt oder das C-Gebietsschema nennt, sonst Englisch; LANGUAGE=en kelvara\n"
+    "startet die Uhr englisch.\n"
+    "\n"
     "Status: 0 gut, 2 bei einer unbekannten Option.\n"
-    "Mehr: man kelvara, in der Uhr F1.\n";
+    "Mehr: man kelvara, in der Uhr F1.\n");
+}
 
 // The toolkit's options that take a value (also as -name=value), and those
 // that take none.
@@ -47,31 +54,31 @@ Aufruf Befehlszeile_lesen(const std::vector<std::string>& a) {
     Aufruf ergebnis;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::string& arg = a[i];
-        if (arg == "--help" || arg == "-h") return {Aufruf::hilfe, HILFE};
+        if (arg == "--help" || arg == "-h") return {Aufruf::hilfe, hilfe()};
         if (arg == "--version") return {Aufruf::version, Versionstext("kelvara")};
         std::string_view name = arg;
         if (name.size() > 1 && name[0] == '-') name.remove_prefix(name.substr(0, 2) == "--" ? 2 : 1);
-        else return {Aufruf::fehler, "unerwartetes Argument: " + arg};
+        else return {Aufruf::fehler, Einsetzen(Uebersetzt("Befehlszeile", "unerwartetes Argument: %1"), {arg})};
         const auto gleich = name.find('=');
         const std::string_view kern = name.substr(0, gleich);
         if (enthaelt(QT_OHNE_WERT, kern)) continue;
         if (enthaelt(QT_MIT_WERT, kern)) {
             if (gleich != std::string_view::npos) continue;
-            if (++i >= a.size()) return {Aufruf::fehler, "Option " + arg + " braucht einen Wert"};
+            if (++i >= a.size()) return {Aufruf::fehler, Einsetzen(Uebersetzt("Befehlszeile", "Option %1 braucht einen Wert"), {arg})};
             continue;
         }
-        return {Aufruf::fehler, "unbekannte Option: " + arg};
+        return {Aufruf::fehler, Einsetzen(Uebersetzt("Befehlszeile", "unbekannte Option: %1"), {arg})};
     }
     return ergebnis;
 }
 
 std::string Versionstext(const std::string& programm) {
-    return programm + " " + VERSION +
-           "\n"
+    return programm + " " + VERSION + "\n" +
+           Uebersetzt("Befehlszeile",
            "Copyright (C) 2026 die Kelvara-Entwickler\n"
            "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://www.gnu.org/licenses/gpl.html>.\n"
            "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
-           "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
+           "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n");
 }
 
 } // namespace kel

@@ -1,5 +1,7 @@
 #include "app/Genauigkeit.h"
 
+#include "text/Uebersetzung.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -31,10 +33,11 @@ bool Ephemeride_anwenden(Anwendungszustand& z) {
 std::string Quellentext(const Ephemeridenquelle& q) {
     switch (q.art) {
     case Ephemeridenquelle::Art::Datei: return q.text;
-    case Ephemeridenquelle::Art::Analytisch: return "analytisch (" + q.text + "), ohne Ephemeridendatei";
+    case Ephemeridenquelle::Art::Analytisch:
+        return Einsetzen(Uebersetzt("Genauigkeit", "analytisch (%1), ohne Ephemeridendatei"), {q.text});
     case Ephemeridenquelle::Art::Reihen: break;
     }
-    return "Reihen der Uhr, außerhalb der Ephemeride";
+    return Uebersetzt("Genauigkeit", "Reihen der Uhr, außerhalb der Ephemeride");
 }
 
 std::string Quellenwarnung(const Ephemeridenquelle& q) {
@@ -42,13 +45,15 @@ std::string Quellenwarnung(const Ephemeridenquelle& q) {
     switch (q.art) {
     case Ephemeridenquelle::Art::Datei: return {};
     case Ephemeridenquelle::Art::Analytisch:
-        return "keine Ephemeridendatei für diesen Zeitpunkt in " + ordner +
-               " (Paket swe-basic-data: 1800 bis 2399, swe-standard-data: -5400 bis 5400); die Werte kommen aus der "
-               "analytischen Theorie der Bibliothek";
+        return Einsetzen(Uebersetzt("Genauigkeit",
+                                    "keine Ephemeridendatei für diesen Zeitpunkt in %1 (Paket swe-basic-data: 1800 "
+                                    "bis 2399, swe-standard-data: -5400 bis 5400); die Werte kommen aus der "
+                                    "analytischen Theorie der Bibliothek"),
+                         {ordner});
     case Ephemeridenquelle::Art::Reihen: break;
     }
-    return "der Zeitpunkt liegt außerhalb der Ephemeride, oder die Bibliothek meldete einen Fehler; die Werte kommen "
-           "aus den Reihen der Uhr";
+    return Uebersetzt("Genauigkeit", "der Zeitpunkt liegt außerhalb der Ephemeride, oder die Bibliothek meldete einen "
+                                     "Fehler; die Werte kommen aus den Reihen der Uhr");
 }
 
 std::string DeltaT_Text(double sekunden, const Gebietsschema& g) {

@@ -20,9 +20,24 @@ std::string Systemsprache(const char* language, const char* lc_all, const char* 
     return {};
 }
 
+bool Englische_Oberflaeche(const std::string& systemsprache) {
+    if (systemsprache.empty() || systemsprache.rfind("de", 0) == 0) return false;
+    // The C locale, with or without a code set or modifier: C, C.UTF-8, POSIX.
+    const std::string name = systemsprache.substr(0, systemsprache.find_first_of(".@"));
+    return name != "C" && name != "POSIX";
+}
+
 std::vector<std::string> Hilfeordner(const std::string& systemsprache) {
-    if (systemsprache.rfind("de", 0) == 0) return {"hilfe"};
+    if (!Englische_Oberflaeche(systemsprache)) return {"hilfe"};
     return {"hilfe/en", "hilfe"};
+}
+
+std::vector<std::string> Uebersetzungsdateien(const std::string& systemsprache, const std::vector<std::string>& ordner) {
+    std::vector<std::string> dateien;
+    if (!Englische_Oberflaeche(systemsprache)) return dateien;
+    for (const std::string& o : ordner)
+        if (!o.empty()) dateien.push_back(o + "/uebersetzungen/kelvara_en.qm");
+    return dateien;
 }
 
 } // namespace kel

@@ -15,6 +15,7 @@
 #include "files/Pruefsumme.h"
 #include "files/Textdatei.h"
 #include "files/Zeitzonendatei.h"
+#include "text/Uebersetzung.h"
 
 namespace kel {
 
@@ -66,7 +67,7 @@ Wahl waehlen(const Programmumgebung& u) {
     w.installiert = w.p.daten = installiert;
     if (ist_datei(u.arbeitsordner / ZEITZONENDATEI)) return w;
     w.konfiguration = konfigurationsordner(u);
-    if (w.konfiguration.empty()) w.p.fehler = "weder XDG_CONFIG_HOME noch HOME gesetzt";
+    if (w.konfiguration.empty()) w.p.fehler = Uebersetzt("Programmordner", "weder XDG_CONFIG_HOME noch HOME gesetzt");
     return w;
 }
 
@@ -84,8 +85,9 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
     const Pruefsummendatei gemerkt = Pruefsummendatei_lesen(merker, ZEITZONENDATEI);
     const bool fremd = gemerkt.art == Pruefsummendatei::Art::fremd;
     const auto fremd_melden = [&] {
-        hinweise.push_back(merker.string() + " ist " + gemerkt.grund +
-                           "; sie bleibt unberührt, und die Zeitzonendatei wird nicht erneuert");
+        hinweise.push_back(Einsetzen(Uebersetzt("Programmordner", "%1 ist %2; sie bleibt unberührt, und die "
+                                                                  "Zeitzonendatei wird nicht erneuert"),
+                                     {merker.string(), gemerkt.grund}));
     };
     // Writes the checksum of `bytes` unless the name is taken by something
     // else; never through a link.
@@ -96,7 +98,8 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
     const bool vorhanden = fs::exists(fs::symlink_status(ziel, f));
     std::string grund;
     if (!vorhanden) {
-        if (!vorlage) return (installiert / ZEITZONENDATEI).string() + ": nicht lesbar";
+        if (!vorlage)
+            return Einsetzen(Uebersetzt("Programmordner", "%1: nicht lesbar"), {(installiert / ZEITZONENDATEI).string()});
         if (!Datei_ersetzen(ziel, *vorlage, &grund)) return ziel.string() + ": " + grund;
         // Without the checksum the copy only misses later updates.
         if (fremd) fremd_melden();
@@ -105,7 +108,7 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
     }
     // A link is the user's own arrangement; anything else must be a file.
     if (fs::is_symlink(fs::symlink_status(ziel, f))) return "";
-    if (!ist_datei(ziel)) return ziel.string() + ": keine Datei";
+    if (!ist_datei(ziel)) return Einsetzen(Uebersetzt("Programmordner", "%1: keine Datei"), {ziel.string()});
     if (!vorlage) return "";
     const auto kopie = bytes_lesen(ziel);
     if (!kopie) return "";
@@ -118,12 +121,14 @@ std::string zonen_einrichten(const fs::path& ordner, const fs::path& installiert
         return "";
     }
     if (gemerkt.summe.empty() || gemerkt.summe != SHA256_hex(*kopie)) {
-        hinweise.push_back(ziel.string() + ": eigene Fassung bleibt; die mitgelieferten Zeitzonen (" +
-                           (installiert / ZEITZONENDATEI).string() + ") werden nicht übernommen");
+        hinweise.push_back(Einsetzen(Uebersetzt("Programmordner", "%1: eigene Fassung bleibt; die mitgelieferten "
+                                                                  "Zeitzonen (%2) werden nicht übernommen"),
+                                     {ziel.string(), (installiert / ZEITZONENDATEI).string()}));
         return "";
     }
     if (!Datei_ersetzen(ziel, *vorlage, &grund)) {
-        hinweise.push_back(ziel.string() + ": nicht erneuert (" + grund + "); die bisherige Fassung bleibt");
+        hinweise.push_back(Einsetzen(Uebersetzt("Programmordner", "%1: nicht erneuert (%2); die bisherige Fassung bleibt"),
+                                     {ziel.string(), grund}));
         return "";
     }
     merken(*vorlage);
@@ -136,8 +141,6 @@ std::optional<unsigned> besitzer(const fs::path& p) {
     if (::lstat(p.c_str(), &st) != 0) return std::nullopt;
     return static_cast<unsigned>(st.st_uid);
 }
-
-bool deutsch(const std::string& sprache) { return sprache.rfind("de", 0) == 0; }
 
 } // namespace
 
@@ -156,8 +159,9 @@ Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
     while (!besitzer(home) && home.has_relative_path()) home = home.parent_path();
     if (Nur_lesen_als_root(u.benutzer, besitzer(w.konfiguration), besitzer(home))) {
         Programmordner p = Programmordner_finden(u);
-        p.nur_lesen = "als root gestartet; " + w.konfiguration.string() +
-                      " wäre neu anzulegen und gehörte dann root, nicht dem Besitzer von " + home.string();
+        p.nur_lesen = Einsetzen(Uebersetzt("Programmordner", "als root gestartet; %1 wäre neu anzulegen und gehörte "
+                                                             "dann root, nicht dem Besitzer von %2"),
+                                {w.konfiguration.string(), home.string()});
         return p;
     }
 
@@ -165,7 +169,8 @@ Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
     const bool neu = !fs::exists(w.konfiguration, f);
     fs::create_directories(w.konfiguration, f);
     if (f) w.p.fehler = w.konfiguration.string() + ": " + f.message();
-    else if (!fs::is_directory(w.konfiguration, f)) w.p.fehler = w.konfiguration.string() + ": kein Ordner";
+    else if (!fs::is_directory(w.konfiguration, f))
+        w.p.fehler = Einsetzen(Uebersetzt("Programmordner", "%1: kein Ordner"), {w.konfiguration.string()});
     else w.p.fehler = zonen_einrichten(w.konfiguration, w.installiert, w.p.hinweise);
     if (!w.p.fehler.empty()) return w.p;
 
@@ -173,7 +178,7 @@ Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
     w.p.konfigurationsordner = true;
     // A new user on an English desktop starts in English; deleting the
     // caption file brings German back.
-    if (neu && !deutsch(u.sprache) && !fs::exists(w.konfiguration / BESCHRIFTUNGEN, f))
+    if (neu && Englische_Oberflaeche(u.sprache) && !fs::exists(w.konfiguration / BESCHRIFTUNGEN, f))
         if (const auto englisch = bytes_lesen(w.installiert / ENGLISCH))
             Datei_ersetzen(w.konfiguration / BESCHRIFTUNGEN, *englisch);
     return w.p;
@@ -181,14 +186,18 @@ Programmordner Programmordner_bestimmen(const Programmumgebung& u) {
 
 Ordnermeldung Programmordner_Meldung(const Programmordner& p) {
     if (!p.nur_lesen.empty())
-        return {"Einstellungen werden nicht gespeichert",
-                "Die Uhr legt keinen Konfigurationsordner an (" + p.nur_lesen + "). Sie liest ihre Dateien aus " +
-                    p.ordner.string() + " und speichert nichts. Starten Sie sie als der Benutzer, dem der Ordner "
-                    "gehören soll."};
+        return {Uebersetzt("Programmordner", "Einstellungen werden nicht gespeichert"),
+                Einsetzen(Uebersetzt("Programmordner",
+                                     "Die Uhr legt keinen Konfigurationsordner an (%1). Sie liest ihre Dateien aus %2 "
+                                     "und speichert nichts. Starten Sie sie als der Benutzer, dem der Ordner gehören "
+                                     "soll."),
+                          {p.nur_lesen, p.ordner.string()})};
     if (p.fehler.empty()) return {};
-    return {"Konfigurationsordner nicht eingerichtet",
-            "Der Konfigurationsordner für Kelvara ließ sich nicht einrichten (" + p.fehler +
-                "). Die Uhr liest und speichert ihre Dateien deshalb im aktuellen Ordner " + p.ordner.string() + "."};
+    return {Uebersetzt("Programmordner", "Konfigurationsordner nicht eingerichtet"),
+            Einsetzen(Uebersetzt("Programmordner", "Der Konfigurationsordner für Kelvara ließ sich nicht einrichten "
+                                                   "(%1). Die Uhr liest und speichert ihre Dateien deshalb im "
+                                                   "aktuellen Ordner %2."),
+                      {p.fehler, p.ordner.string()})};
 }
 
 Programmordner Programmordner_finden(const Programmumgebung& u) {

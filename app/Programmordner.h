@@ -23,9 +23,9 @@
 // is kept, and a note says so. The checksum file is read only when it is a
 // plain file of a checksum line's size, and replaced, never written through
 // a link; anything else of that name (a link, a FIFO, a folder, a large
-// file) is the user's arrangement: it stays, the copy stays, a note says so. A folder created at this start under a
-// language that is not German gets the shipped English captions
-// (Kelvara.en.txt) as its Kelvara.txt.
+// file) is the user's arrangement: it stays, the copy stays, a note says so. A folder created at this start under an
+// English interface (Englische_Oberflaeche) gets the shipped English
+// captions (Kelvara.en.txt) as its Kelvara.txt.
 //
 // An installed clock started from a desktop menu has no meaningful working
 // directory and may not write beside its binary; case 3 is for it.

@@ -2,6 +2,7 @@
 #   bin/kelvara, bin/kelvara-almanach                 the programs
 #   share/kelvara/                                    Kelvara.dat, help and caption files
 #   share/kelvara/hilfe/, share/kelvara/hilfe/en/     the help pages, German and English
+#   share/kelvara/uebersetzungen/kelvara_en.qm        the programs' English texts (cmake/Uebersetzungen.cmake)
 #   share/applications/io.github.kelvara.Kelvara.desktop     the desktop menu entry
 #   share/metainfo/io.github.kelvara.Kelvara.metainfo.xml    the software centre's entry
 #   share/icons/hicolor/scalable/apps/kelvara.svg     the program's icon

@@ -1,5 +1,6 @@
 #include "fenster/Ephemeridenschalter.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -80,7 +81,11 @@ Ephemeridenschalter::~Ephemeridenschalter() = default;
 void Ephemeridenschalter::anwenden() {
     const bool gelungen = Ephemeride_anwenden(a_.zustand);
     if (!gelungen && gemeldete_art_ != -2) {
-        std::cerr << "kelvara: dieses Programm ist ohne die genaue Ephemeride gebaut; die Reihen der Uhr rechnen\n";
+        std::cerr << "kelvara: "
+                  << QCoreApplication::translate("Ephemeridenschalter", "dieses Programm ist ohne die genaue Ephemeride "
+                                                                        "gebaut; die Reihen der Uhr rechnen")
+                         .toStdString()
+                  << "\n";
         gemeldete_art_ = -2;
     }
     schalter_->setChecked(a_.zustand.ephemeride != &Reihenephemeride());

@@ -55,6 +55,9 @@ Ereignisexport::Ereignisexport(Anwendung& anwendung, std::function<double()> uhr
     auto* zeilen = new QFormLayout(zeitraum);
     auto* von_text = new QLabel(QString::fromUtf8("&Von:"), zeitraum);
     auto* bis_text = new QLabel(QString::fromUtf8("&Bis:"), zeitraum);
+    // Named, so that the caption file reaches them like every other caption.
+    von_text->setObjectName("Von_Text");
+    bis_text->setObjectName("Bis_Text");
     von_text->setBuddy(von_);
     bis_text->setBuddy(bis_);
     zeilen->addRow(von_text, von_);
@@ -77,6 +80,7 @@ Ereignisexport::Ereignisexport(Anwendung& anwendung, std::function<double()> uhr
     auto* wahl = new QFormLayout;
     auto* ort_text = new QLabel(QString::fromUtf8("&Ort:"), this);
     auto* format_text = new QLabel(QString::fromUtf8("&Format:"), this);
+    ort_text->setObjectName("Ortswahl_Text");
     ort_text->setBuddy(ort_);
     format_text->setBuddy(format_);
     wahl->addRow(ort_text, ort_);

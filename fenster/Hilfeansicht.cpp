@@ -8,6 +8,7 @@
 #include "fenster/Bildschirm.h"
 #include "fenster/Meldungsfenster.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -175,12 +176,17 @@ void Hilfeansicht::Verweis_folgen(const QUrl& ziel) {
 }
 
 void Hilfeansicht::fehlt(const QString& datei) {
-    QString text = QString::fromUtf8("Die Hilfedatei „%1“ wurde nicht gefunden.\n\nGesucht in:").arg(datei);
+    QString text = QCoreApplication::translate("Hilfeansicht", "Die Hilfedatei „%1“ wurde nicht gefunden.\n\nGesucht in:")
+                       .arg(datei);
     for (const auto& unter : unterordner_)
         for (const auto& ordner : ordner_)
             text += '\n' + QDir::toNativeSeparators(QDir(ordner).absoluteFilePath(QString::fromStdString(unter)));
-    if (ordner_.empty()) text += QString::fromUtf8("\n(keinem Ordner)");
-    meldungen_->zeigen(TITEL, text.toStdString());
+    if (ordner_.empty()) text += '\n' + QCoreApplication::translate("Hilfeansicht", "(keinem Ordner)");
+    // The title as the caption file named it, else in the interface's language.
+    const QString titel = titelquelle_->text() != QString::fromUtf8(TITEL)
+                              ? titelquelle_->text()
+                              : QCoreApplication::translate("Hilfeansicht", "Hilfe zu Kelvara");
+    meldungen_->zeigen(titel.toStdString(), text.toStdString());
 }
 
 void Hilfeansicht::Farben_anpassen() {

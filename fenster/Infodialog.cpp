@@ -2,6 +2,7 @@
 
 #include "fenster/Ressourcen.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -20,8 +21,8 @@ constexpr const char* LETZTE_AENDERUNG = "13.05.2005";
 
 QString Infodialog::Text() {
     // Starts with a line break; no break after the last line.
-    return QString::fromUtf8("\nProgrammname: %1\nVersion: %2\nletzte Änderung: %3\nAutor: Berend Talsky\n"
-                             "Programmiersprache: C++")
+    return QCoreApplication::translate("Infodialog", "\nProgrammname: %1\nVersion: %2\nletzte Änderung: %3\n"
+                                                     "Autor: Berend Talsky\nProgrammiersprache: C++")
         .arg(QString::fromUtf8(PRODUKTNAME), QString::fromUtf8(VERSION), QString::fromUtf8(LETZTE_AENDERUNG));
 }
 

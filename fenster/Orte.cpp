@@ -2,6 +2,7 @@
 
 #include "fenster/Ressourcen.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -125,7 +126,8 @@ void Orte::Koepfe_bauen(QGridLayout* gitter) {
             laengenhinweis_ = b;
             b->setText(QString::fromUtf8("(westl. positiv)"));
             b->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-            b->setToolTip(QString::fromUtf8("Westliche Längen positiv, östliche negativ: München -11,58"));
+            b->setToolTip(
+                QCoreApplication::translate("Orte", "Westliche Längen positiv, östliche negativ: München -11,58"));
         } else {
             zeitzonenanzahl_ = b;
             b->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -492,7 +494,7 @@ QComboBox* Orte::Zonenwahl_einrichten(int i) {
     wahl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     wahl->setMinimumContentsLength(16);
     wahl->setMaxVisibleItems(20);
-    wahl->lineEdit()->setPlaceholderText(QString::fromUtf8("Zone suchen"));
+    wahl->lineEdit()->setPlaceholderText(QCoreApplication::translate("Orte", "Zone suchen"));
     // The ten rows show one list of all zones: one model, not ten copies of
     // several hundred items each (they cost the clock some megabytes).
     if (!zonenliste_) zonenliste_ = new QStringListModel(this);

@@ -3,6 +3,7 @@
 #include "fenster/Ressourcen.h"
 #include "fenster/Zeichensymbol.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -150,9 +151,9 @@ void Zeitspeicher::einrichten() {
         anzeigen();
     });
     namenshinweis_->setTextFormat(Qt::AutoText);
-    namenshinweis_->setToolTip(QString::fromUtf8(
-        "Der Name wird in Kelvara.ini gespeichert: „;“, Zeilenumbrüche und Zeichen außerhalb von Windows-1252 "
-        "sind darin nicht möglich."));
+    namenshinweis_->setToolTip(QCoreApplication::translate(
+        "Zeitspeicher", "Der Name wird in Kelvara.ini gespeichert: „;“, Zeilenumbrüche und Zeichen außerhalb von "
+                        "Windows-1252 sind darin nicht möglich."));
     Hinweis_faerben(namenshinweis_);
     namenshinweis_->hide();
 
@@ -170,7 +171,7 @@ void Zeitspeicher::einrichten() {
         anzeigen();
     });
 
-    julianisches_datum_->setToolTip(QString::fromUtf8("Eingabe mit Return abschließen"));
+    julianisches_datum_->setToolTip(QCoreApplication::translate("Zeitspeicher", "Eingabe mit Return abschließen"));
     julianisches_datum_->setAlignment(Qt::AlignCenter);
     julianisches_datum_->installEventFilter(this);
     connect(julianisches_datum_, &QLineEdit::textChanged, this,
@@ -178,7 +179,7 @@ void Zeitspeicher::einrichten() {
 
     zurueck_->setIcon(QIcon(new Zurueckpfeil));
     zurueck_->setIconSize(QSize(px(420, this), px(420, this)));
-    zurueck_->setToolTip(QString::fromUtf8("Gespeicherten Stand aus Kelvara.ini zurückholen"));
+    zurueck_->setToolTip(QCoreApplication::translate("Zeitspeicher", "Gespeicherten Stand aus Kelvara.ini zurückholen"));
     connect(hilfe_, &QPushButton::clicked, this, [this] { Hilfe_Click(); });
     connect(zurueck_, &QPushButton::clicked, this, [this] { zurueck_Click(); });
     connect(jetzt_, &QPushButton::clicked, this, [this] { jetzt_Click(); });

@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
+#include "app/Programmordner.h"
 #include "fenster/Anzeige.h"
 #include "fenster/Programm.h"
 #include "fenster/Programmstil.h"
+#include "fenster/Sprache.h"
+#include "text/Uebersetzung.h"
 
 int main(int argc, char* argv[]) {
+    // The interface language first: the command line's help speaks it too.
+    const kel::Programmumgebung umgebung = kel::Programmumgebung_lesen();
+    kel::Sprache_laden(umgebung.hilfesprache, kel::Uebersetzungsdateien_der_Uhr(umgebung));
     // Before the toolkit: --help and --version need no display and no folder.
     const kel::Aufruf aufruf = kel::Befehlszeile_lesen(std::vector<std::string>(argv + 1, argv + argc));
     switch (aufruf.art) {
@@ -18,12 +24,14 @@ int main(int argc, char* argv[]) {
         std::cout << aufruf.text;
         return std::cout.flush() ? 0 : 1;
     case kel::Aufruf::fehler:
-        std::cerr << "kelvara: " << aufruf.text << "\n(Hilfe: kelvara --help)\n";
+        std::cerr << "kelvara: " << aufruf.text << "\n" << kel::Uebersetzt("Befehlszeile", "(Hilfe: kelvara --help)")
+                  << "\n";
         return 2;
     case kel::Aufruf::starten:
         break;
     }
     QApplication app(argc, argv);
+    kel::Sprache_anwenden();
     // The desktop entry's name: a Wayland compositor matches the window to
     // its menu entry and icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kelvara.Kelvara"));

@@ -11,6 +11,7 @@
 #include "text/Zahltext.h"
 #include "files/Felder.h"
 #include "files/Textdatei.h"
+#include "text/Uebersetzung.h"
 #include "text/Windows1252.h"
 #include "files/Zeitzonendatei.h"
 
@@ -36,18 +37,24 @@ inline constexpr const char* ZEITPUNKT = "Zeitpunkt"; // + number + "="
 inline constexpr const char* EPHEMERIDE = "Ephemeride=";
 } // namespace schluessel
 
-const std::string TITEL = std::string("Fehler beim Lesen der Datei ") + EINSTELLUNGSDATEI;
-const char* const FEHLT = "Die Datei fehlt. Das Programm startet mit seinen Standardwerten.";
-const char* const FEHLERHAFT =
-    "Die Datei ist inkompatibel oder fehlerhaft und konnte nicht vollständig gelesen werden. Das Programm "
-    "startet mit seinen Standardwerten. Wenn Sie die Inhalte dieser Datei erhalten wollen, so editieren Sie "
-    "diese Datei, bevor Sie einen Neustart des Programms durchführen. Kann der Fehler nicht beseitigt werden, "
-    "so löschen Sie diese Datei und starten danach das Programm mit seinen Standardwerten.";
-
-const char* const AUSSERHALB =
-    "Die Koordinaten eines Ortes liegen außerhalb von -180 bis 180 Grad Länge oder -90 bis 90 Grad Breite. Der "
-    "Ort bleibt erhalten und kann im Ortsdialog berichtigt werden; bis dahin rechnet die Uhr für ihn mit Länge 0 "
-    "und Breite 0.";
+std::string titel() { return Einsetzen(Uebersetzt("Dateien", "Fehler beim Lesen der Datei %1"), {EINSTELLUNGSDATEI}); }
+std::string fehlt() {
+    return Uebersetzt("Einstellungsdatei", "Die Datei fehlt. Das Programm startet mit seinen Standardwerten.");
+}
+std::string fehlerhaft() {
+    return Uebersetzt("Einstellungsdatei",
+                      "Die Datei ist inkompatibel oder fehlerhaft und konnte nicht vollständig gelesen werden. Das "
+                      "Programm startet mit seinen Standardwerten. Wenn Sie die Inhalte dieser Datei erhalten wollen, "
+                      "so editieren Sie diese Datei, bevor Sie einen Neustart des Programms durchführen. Kann der "
+                      "Fehler nicht beseitigt werden, so löschen Sie diese Datei und starten danach das Programm mit "
+                      "seinen Standardwerten.");
+}
+std::string ausserhalb_text() {
+    return Uebersetzt("Einstellungsdatei",
+                      "Die Koordinaten eines Ortes liegen außerhalb von -180 bis 180 Grad Länge oder -90 bis 90 Grad "
+                      "Breite. Der Ort bleibt erhalten und kann im Ortsdialog berichtigt werden; bis dahin rechnet die "
+                      "Uhr für ihn mit Länge 0 und Breite 0.");
+}
 
 // Key up to and including the first "=", value after it; no "=" gives an empty key.
 void teilen(const std::string& zeile, std::string& schl, std::string& wert) {
@@ -148,19 +155,23 @@ void Ephemeridenzeile_lesen(std::string wert, Ephemeridenwahl& w) {
 
 } // namespace
 
-std::string Schreibfehler_Titel() { return std::string("Fehler beim Schreiben der Datei ") + EINSTELLUNGSDATEI; }
-
-std::string Schreibfehler_Text(const Speicherergebnis& e) {
-    return "Die Einstellungen wurden nicht gespeichert (" + e.grund +
-           "). Eine bisherige Datei ist unverändert geblieben.";
+std::string Schreibfehler_Titel() {
+    return Einsetzen(Uebersetzt("Dateien", "Fehler beim Schreiben der Datei %1"), {EINSTELLUNGSDATEI});
 }
 
-std::string Namenhinweis_Titel() { return std::string("Hinweis zur Datei ") + EINSTELLUNGSDATEI; }
+std::string Schreibfehler_Text(const Speicherergebnis& e) {
+    return Einsetzen(Uebersetzt("Einstellungsdatei", "Die Einstellungen wurden nicht gespeichert (%1). Eine bisherige "
+                                                     "Datei ist unverändert geblieben."),
+                     {e.grund});
+}
+
+std::string Namenhinweis_Titel() { return Einsetzen(Uebersetzt("Einstellungsdatei", "Hinweis zur Datei %1"), {EINSTELLUNGSDATEI}); }
 
 std::string Namenhinweis_Text() {
-    return "Die Einstellungen wurden gespeichert. Ein Name enthielt Zeichen, die die Datei nicht aufnehmen "
-           "kann; sie wurden in der Datei ersetzt: \";\" durch \",\", Zeilenumbrüche und Steuerzeichen durch "
-           "Leerzeichen, andere Zeichen durch \"?\".";
+    return Uebersetzt("Einstellungsdatei",
+                      "Die Einstellungen wurden gespeichert. Ein Name enthielt Zeichen, die die Datei nicht aufnehmen "
+                      "kann; sie wurden in der Datei ersetzt: \";\" durch \",\", Zeilenumbrüche und Steuerzeichen "
+                      "durch Leerzeichen, andere Zeichen durch \"?\".");
 }
 
 Speicherergebnis Einstellungen_schreiben(const std::filesystem::path& ordner, const Einstellungsdaten& d,
@@ -178,8 +189,11 @@ Speicherergebnis Einstellungen_schreiben(const std::filesystem::path& ordner, co
             kopie += FEHLERHAFT_ENDUNG;
             std::string grund;
             if (!ein || ein.bad() || !Datei_ersetzen(kopie, alt, &grund)) {
-                e.grund = "die abgelehnte Datei konnte nicht als " + kopie.filename().string() +
-                          " aufbewahrt werden" + (grund.empty() ? "" : ": " + grund);
+                e.grund = Einsetzen(grund.empty() ? Uebersetzt("Einstellungsdatei",
+                                                               "die abgelehnte Datei konnte nicht als %1 aufbewahrt werden")
+                                                  : Uebersetzt("Einstellungsdatei",
+                                                               "die abgelehnte Datei konnte nicht als %1 aufbewahrt werden: %2"),
+                                    {kopie.filename().string(), grund});
                 return e;
             }
             e.fehlerhaft_gesichert = true;
@@ -225,7 +239,7 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
                          const Gebietsschema& g, Meldungen& meldungen) {
     const auto zeilen = Zeilen_lesen(ordner / EINSTELLUNGSDATEI);
     if (!zeilen) {
-        meldungen.zeigen(TITEL, FEHLT);
+        meldungen.zeigen(titel(), fehlt());
         return false;
     }
 
@@ -267,7 +281,7 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
                     const Ortsdaten& ort = neu.Ortsliste[static_cast<std::size_t>(i - 1)];
                     ok = Ort_zerlegen(wert, neu.Ortsliste[static_cast<std::size_t>(i - 1)], zonenanzahl, g);
                     if (ok && !ort.Name.empty() && !Koordinaten_nutzbar(ort, g))
-                        ausserhalb += "Zeile " + std::to_string(zeilennummer) + ": " + zeile + "\n";
+                        ausserhalb += Einsetzen(Uebersetzt("Einstellungsdatei", "Zeile %1: %2"), {std::to_string(zeilennummer), zeile}) + "\n";
                 }
             }
             for (int j = 1; j <= 9 && !gefunden; ++j) {
@@ -278,7 +292,7 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
             }
         }
         if (!ok) {
-            meldungen.zeigen(TITEL, FEHLERHAFT);
+            meldungen.zeigen(titel(), fehlerhaft());
             return false;
         }
     }
@@ -287,7 +301,7 @@ bool Einstellungen_lesen(const std::filesystem::path& ordner, Einstellungsdaten&
     // The place stays, for the user to correct in the places dialog; the
     // clock does not compute with its coordinates meanwhile.
     if (!ausserhalb.empty())
-        meldungen.zeigen(TITEL, std::string(AUSSERHALB) + "\n\n" + ausserhalb.substr(0, ausserhalb.size() - 1));
+        meldungen.zeigen(titel(), ausserhalb_text() + "\n\n" + ausserhalb.substr(0, ausserhalb.size() - 1));
     return true;
 }
 

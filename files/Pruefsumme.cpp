@@ -1,5 +1,7 @@
 #include "files/Pruefsumme.h"
 
+#include "text/Uebersetzung.h"
+
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -109,27 +111,27 @@ Pruefsummendatei Pruefsummendatei_lesen(const std::filesystem::path& datei, std:
     using Art = Pruefsummendatei::Art;
     const auto fremd = [](std::string grund) { return Pruefsummendatei{Art::fremd, "", std::move(grund)}; };
     const auto art_von = [&](const struct stat& st) -> std::optional<Pruefsummendatei> {
-        if (S_ISLNK(st.st_mode)) return fremd("ein symbolischer Verweis");
-        if (S_ISDIR(st.st_mode)) return fremd("ein Ordner");
-        if (S_ISFIFO(st.st_mode)) return fremd("eine benannte Pipe");
-        if (!S_ISREG(st.st_mode)) return fremd("keine gewöhnliche Datei");
+        if (S_ISLNK(st.st_mode)) return fremd(Uebersetzt("Pruefsumme", "ein symbolischer Verweis"));
+        if (S_ISDIR(st.st_mode)) return fremd(Uebersetzt("Pruefsumme", "ein Ordner"));
+        if (S_ISFIFO(st.st_mode)) return fremd(Uebersetzt("Pruefsumme", "eine benannte Pipe"));
+        if (!S_ISREG(st.st_mode)) return fremd(Uebersetzt("Pruefsumme", "keine gewöhnliche Datei"));
         const auto groesse = static_cast<std::uintmax_t>(st.st_size);
         if (groesse > hoechstens(name) || groesse < mindestens(name))
-            return fremd("eine Datei von " + std::to_string(groesse) + " Bytes, keine Prüfsummenzeile");
+            return fremd(Einsetzen(Uebersetzt("Pruefsumme", "eine Datei von %1 Bytes, keine Prüfsummenzeile"), {std::to_string(groesse)}));
         return std::nullopt;
     };
 
     struct stat st {};
     if (::lstat(datei.c_str(), &st) != 0)
-        return errno == ENOENT ? Pruefsummendatei{} : fremd("nicht lesbar (" + std::generic_category().message(errno) + ")");
+        return errno == ENOENT ? Pruefsummendatei{} : fremd(Einsetzen(Uebersetzt("Pruefsumme", "nicht lesbar (%1)"), {std::generic_category().message(errno)}));
     if (auto f = art_von(st)) return *f;
     // The name may have changed since: the open neither follows a link nor
     // waits for a writer, and what it opened is looked at again.
     const int fd = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return fremd("nicht lesbar (" + std::generic_category().message(errno) + ")");
+    if (fd < 0) return fremd(Einsetzen(Uebersetzt("Pruefsumme", "nicht lesbar (%1)"), {std::generic_category().message(errno)}));
     struct stat offen {};
     std::optional<Pruefsummendatei> f;
-    if (::fstat(fd, &offen) != 0) f = fremd("nicht lesbar (" + std::generic_category().message(errno) + ")");
+    if (::fstat(fd, &offen) != 0) f = fremd(Einsetzen(Uebersetzt("Pruefsumme", "nicht lesbar (%1)"), {std::generic_category().message(errno)}));
     else f = art_von(offen);
     std::string text;
     if (!f) {
@@ -143,7 +145,7 @@ Pruefsummendatei Pruefsummendatei_lesen(const std::filesystem::path& datei, std:
         }
         text.resize(gelesen);
         // It grew while being read.
-        if (gelesen > hoechstens(name)) f = fremd("eine wachsende Datei, keine Prüfsummenzeile");
+        if (gelesen > hoechstens(name)) f = fremd(Uebersetzt("Pruefsumme", "eine wachsende Datei, keine Prüfsummenzeile"));
     }
     ::close(fd);
     if (f) return *f;

@@ -1,5 +1,6 @@
 #include "files/Textdatei.h"
 
+#include "text/Uebersetzung.h"
 #include "text/Windows1252.h"
 
 #include <cerrno>
@@ -98,16 +99,16 @@ namespace {
 std::string Fehlertext(int nummer) {
     switch (nummer) {
     case EACCES:
-    case EPERM: return "keine Schreibberechtigung";
-    case ENOENT: return "der Ordner existiert nicht";
-    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
-    case EISDIR: return "an ihrer Stelle steht ein Ordner";
-    case EROFS: return "das Dateisystem ist schreibgeschützt";
+    case EPERM: return Uebersetzt("Textdatei", "keine Schreibberechtigung");
+    case ENOENT: return Uebersetzt("Textdatei", "der Ordner existiert nicht");
+    case ENOTDIR: return Uebersetzt("Textdatei", "ein Teil des Pfades ist kein Ordner");
+    case EISDIR: return Uebersetzt("Textdatei", "an ihrer Stelle steht ein Ordner");
+    case EROFS: return Uebersetzt("Textdatei", "das Dateisystem ist schreibgeschützt");
     case ENOSPC:
-    case EDQUOT: return "auf dem Datenträger ist kein Platz mehr";
-    case EFBIG: return "die Datei wäre zu groß";
-    case ELOOP: return "zu viele symbolische Verweise";
-    case EIO: return "Ein-/Ausgabefehler des Datenträgers";
+    case EDQUOT: return Uebersetzt("Textdatei", "auf dem Datenträger ist kein Platz mehr");
+    case EFBIG: return Uebersetzt("Textdatei", "die Datei wäre zu groß");
+    case ELOOP: return Uebersetzt("Textdatei", "zu viele symbolische Verweise");
+    case EIO: return Uebersetzt("Textdatei", "Ein-/Ausgabefehler des Datenträgers");
     default: return std::generic_category().message(nummer);
     }
 }
@@ -190,13 +191,13 @@ bool ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::s
     struct stat alt {};
     const bool vorhanden = ::lstat(ziel.c_str(), &alt) == 0;
     if (vorhanden) {
-        if (S_ISLNK(alt.st_mode)) return scheitern(grund, "sie ist ein symbolischer Verweis");
+        if (S_ISLNK(alt.st_mode)) return scheitern(grund, Uebersetzt("Textdatei", "sie ist ein symbolischer Verweis"));
         if (S_ISDIR(alt.st_mode)) return scheitern(grund, Fehlertext(EISDIR));
-        if (!S_ISREG(alt.st_mode)) return scheitern(grund, "sie ist keine gewöhnliche Datei");
+        if (!S_ISREG(alt.st_mode)) return scheitern(grund, Uebersetzt("Textdatei", "sie ist keine gewöhnliche Datei"));
         // Read-only is a decision of the user: kept even where the system
         // would let us replace the file (root, or a writable folder).
         if ((alt.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0)
-            return scheitern(grund, "die Datei ist schreibgeschützt");
+            return scheitern(grund, Uebersetzt("Textdatei", "die Datei ist schreibgeschützt"));
     } else if (errno != ENOENT) {
         return scheitern(grund, Fehlertext(errno));
     }
@@ -245,9 +246,12 @@ bool ersetzen(const std::filesystem::path& datei, std::string_view bytes, std::s
     const int fehler = ofd < 0 ? errno : ::fsync(ofd) != 0 ? errno : 0;
     if (ofd >= 0) ::close(ofd);
     if (fehler != 0 && fehler != EINVAL)
-        std::cerr << "Kelvara: " << ziel.string() << " ist geschrieben, aber der Ordner " << ordner.string()
-                  << " konnte nicht auf die Platte gebracht werden (" << Fehlertext(fehler)
-                  << "); nach einem Stromausfall kann die alte Fassung zurück sein.\n";
+        std::cerr << "Kelvara: "
+                  << Einsetzen(Uebersetzt("Textdatei", "%1 ist geschrieben, aber der Ordner %2 konnte nicht auf die "
+                                                       "Platte gebracht werden (%3); nach einem Stromausfall kann die "
+                                                       "alte Fassung zurück sein."),
+                               {ziel.string(), ordner.string(), Fehlertext(fehler)})
+                  << "\n";
     return true;
 }
 

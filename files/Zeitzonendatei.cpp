@@ -4,18 +4,21 @@
 
 #include "files/Felder.h"
 #include "files/Textdatei.h"
+#include "text/Uebersetzung.h"
 
 namespace kel {
 
 namespace {
 
-const std::string TITEL = std::string("Fehler beim Lesen der Datei ") + ZEITZONENDATEI;
-const std::string TEXT_FEHLT =
-    "Die Datei fehlt. Sie wird im gleichen Ordner wie das gestartete Hauptprogramm erwartet. "
-    "Das Programm kann ohne diese Datei keine Zeitzonen anzeigen.";
-const std::string TEXT_FEHLERHAFT =
-    "Die Datei ist fehlerhaft und konnte nicht vollständig gelesen werden. "
-    "Das Programm kann nicht alle Zeitzonen anzeigen.";
+std::string titel() { return Einsetzen(Uebersetzt("Dateien", "Fehler beim Lesen der Datei %1"), {ZEITZONENDATEI}); }
+std::string text_fehlt() {
+    return Uebersetzt("Zeitzonendatei", "Die Datei fehlt. Sie wird im gleichen Ordner wie das gestartete Hauptprogramm "
+                                        "erwartet. Das Programm kann ohne diese Datei keine Zeitzonen anzeigen.");
+}
+std::string text_fehlerhaft() {
+    return Uebersetzt("Zeitzonendatei", "Die Datei ist fehlerhaft und konnte nicht vollständig gelesen werden. "
+                                        "Das Programm kann nicht alle Zeitzonen anzeigen.");
+}
 
 } // namespace
 
@@ -56,7 +59,7 @@ void Zeitzonen_lesen(const std::filesystem::path& ordner, std::vector<Zeitzonend
                      Meldungen& meldungen, const Gebietsschema& g) {
     const auto zeilen = Zeilen_lesen(ordner / ZEITZONENDATEI);
     if (!zeilen) {
-        meldungen.zeigen(TITEL, TEXT_FEHLT);
+        meldungen.zeigen(titel(), text_fehlt());
         return;
     }
     if (zeitzonen.empty()) zeitzonen.push_back(UTC_Zone());
@@ -70,7 +73,7 @@ void Zeitzonen_lesen(const std::filesystem::path& ordner, std::vector<Zeitzonend
         zeitzonen.emplace_back();
     }
     zeitzonen.pop_back(); // the waiting entry, or the faulty line's
-    if (fehlerhaft) meldungen.zeigen(TITEL, TEXT_FEHLERHAFT);
+    if (fehlerhaft) meldungen.zeigen(titel(), text_fehlerhaft());
     if (zeitzonen.empty()) zeitzonen.push_back(UTC_Zone());
 }
 

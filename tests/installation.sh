@@ -98,6 +98,23 @@ for programm in kelvara kelvara-almanach; do
 done
 [ -z "$(ls -A "$tmp/home")" ] || scheitern "--help/--version haben in HOME geschrieben: $(ls -A "$tmp/home")"
 
+# The installed translation: both programs speak English under an English
+# language, German under none or German, and LANGUAGE overrides LANG.
+for programm in kelvara kelvara-almanach; do
+  for fall in "LANG=en_AU.UTF-8:Usage: $programm" "LANG=de_DE.UTF-8 LANGUAGE=en:Usage: $programm" \
+              ":Aufruf: $programm" "LANG=en_US.UTF-8 LANGUAGE=de:Aufruf: $programm"; do
+    umgebung=${fall%%:*}
+    erwartet=${fall#*:}
+    env -i HOME="$tmp/home" $umgebung "$prefix/bin/$programm" --help > "$tmp/aus" 2>&1 || true
+    head -n 1 "$tmp/aus" | grep -q "^$erwartet " ||
+      scheitern "$programm --help unter '$umgebung' beginnt nicht mit '$erwartet': $(head -n 1 "$tmp/aus")"
+  done
+done
+env -i HOME="$tmp/home" LANG=en_AU.UTF-8 "$prefix/bin/kelvara-almanach" --gibt-es-nicht > "$tmp/aus" 2>&1 || true
+grep -qx -- "kelvara-almanach: unknown option: --gibt-es-nicht" "$tmp/aus" ||
+  scheitern "Almanach meldet unter en_AU nicht englisch: $(cat "$tmp/aus")"
+[ -z "$(ls -A "$tmp/home")" ] || scheitern "--help hat in HOME geschrieben: $(ls -A "$tmp/home")"
+
 # The almanac from an unrelated folder reads the installed zone file and
 # says so; a configuration folder with a Kelvara.dat takes precedence.
 env -i HOME="$tmp/home" "$prefix/bin/kelvara-almanach" --verbose --jd 2451545 --zone 209 \

@@ -16,7 +16,7 @@ A module may include itself and the layers below it:
                  timememory/ and pictures/, which belong to the same library)
     fenster   -> app and below, and Qt
 
-Only fenster/ may include Qt. Besides, no code in fenster/ includes another
+Only fenster/ may include Qt, and the almanac's entry point Qt Core's translator. Besides, no code in fenster/ includes another
 window's header: windows reach each other through app/Fenster.h. Windows are
 the classes in fenster/ that derive from QWidget, QDialog or QMainWindow; a window's own files share its header's name (Anzeige.cpp and
 Anzeige.h). The composition root, which creates and wires every window, and
@@ -47,6 +47,11 @@ ERLAUBT = {
 
 # Creates every window once and hands them the application object.
 KOMPOSITIONSWURZELN = {"fenster/main.cpp", "fenster/Programm.cpp"}
+
+# The almanac's entry point reads the English texts with Qt Core's
+# translator; the libraries below it stay Qt-free.
+QT_CORE_ERLAUBT = {"app/almanach/main.cpp"}
+QT_CORE_HEADER = {"QFileInfo", "QString", "QTranslator"}
 
 # Window code every window may share: sizes, keys, captions, the system locale.
 GEMEINSAME_FENSTERHEADER = {
@@ -126,6 +131,8 @@ def pruefen(wurzel):
                 continue
             nach, pfad = ziel(wurzel, d, m.group(1), m.group(2))
             if nach is None:
+                continue
+            if nach == "qt" and d in QT_CORE_ERLAUBT and pfad in QT_CORE_HEADER:
                 continue
             graph.add((von, nach))
             if nach not in ERLAUBT[von]:

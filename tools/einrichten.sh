@@ -10,6 +10,8 @@ modus=${1:-tests}
 # The clock: compiler, CMake, Qt 6 Widgets with its tools, the font the
 # layout is measured with.
 uhr_pakete=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
+            # lupdate and lrelease, and CMake's support for them: the English texts.
+            qt6-l10n-tools qt6-tools-dev python3
             qt6-wayland # Qt's platform plugin for native Wayland sessions
             # The main window hears the window manager's report of its frame on Qt's X11 connection.
             libxcb1-dev pkg-config

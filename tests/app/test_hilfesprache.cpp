@@ -35,14 +35,28 @@ TEST(Hilfesprache, ErsteGesetzteVariableEntscheidet) {
         {":en_GB:de", nullptr, nullptr, "de_DE.UTF-8", "en_GB", false},
         {"", nullptr, nullptr, "de_DE.UTF-8", "de_DE.UTF-8", true},
         {":", nullptr, nullptr, "de_DE.UTF-8", "de_DE.UTF-8", true},
-        // Nothing set, or the C locale: not German.
-        {nullptr, nullptr, nullptr, nullptr, "", false},
-        {nullptr, "C.UTF-8", nullptr, "de_DE.UTF-8", "C.UTF-8", false},
+        // Nothing set, or the C locale: the program's own German.
+        {nullptr, nullptr, nullptr, nullptr, "", true},
+        {nullptr, "C.UTF-8", nullptr, "de_DE.UTF-8", "C.UTF-8", true},
+        {nullptr, nullptr, nullptr, "C", "C", true},
+        {"POSIX", nullptr, nullptr, "en_US.UTF-8", "POSIX", true},
+        {nullptr, nullptr, nullptr, "C@euro", "C@euro", true},
+        // A language merely starting with C is no C locale.
+        {nullptr, nullptr, nullptr, "ca_ES.UTF-8", "ca_ES.UTF-8", false},
+        {nullptr, nullptr, nullptr, "cs_CZ.UTF-8", "cs_CZ.UTF-8", false},
     };
     for (const Fall& f : faelle) {
         const std::string sprache = Systemsprache(f.language, f.lc_all, f.lc_messages, f.lang);
         EXPECT_EQ(sprache, f.sprache) << (f.language ? f.language : "-") << " " << (f.lang ? f.lang : "-");
+        EXPECT_EQ(Englische_Oberflaeche(sprache), !f.deutsch) << f.sprache;
         EXPECT_EQ(Hilfeordner(sprache), f.deutsch ? DEUTSCH : ENGLISCH) << f.sprache;
+        // The translation is looked for under an English interface only,
+        // first among the shipped data, then beside the program.
+        const std::vector<std::string> qm = Uebersetzungsdateien(sprache, {"/usr/share/kelvara", "", "/opt/bin"});
+        if (f.deutsch) EXPECT_TRUE(qm.empty()) << f.sprache;
+        else
+            EXPECT_EQ(qm, (std::vector<std::string>{"/usr/share/kelvara/uebersetzungen/kelvara_en.qm",
+                                                    "/opt/bin/uebersetzungen/kelvara_en.qm"}));
     }
 }
 

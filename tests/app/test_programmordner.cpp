@@ -351,8 +351,9 @@ TEST_F(Programmordnerwahl, RootLegtImFremdenHomeNichtsAn) {
     }
 }
 
-// A configuration folder created under a language that is not German gets
-// the English captions; an existing folder, or a German one, does not.
+// A configuration folder created under an English interface gets the
+// English captions; an existing folder, a German language or none, or the C
+// locale, does not.
 TEST_F(Programmordnerwahl, EnglischBeimErstenStart) {
     welt.schreiben(daten.lexically_relative(welt.pfad()) / "Kelvara.en.txt", "Datei=File\r\n");
     struct Fall {
@@ -360,8 +361,8 @@ TEST_F(Programmordnerwahl, EnglischBeimErstenStart) {
         bool ordner_vorhanden;
         bool englisch;
     } const faelle[] = {
-        {"en_GB.UTF-8", false, true}, {"", false, true},        {"fr_FR.UTF-8", false, true},
-        {"de_AT.UTF-8", false, false}, {"en_US.UTF-8", true, false},
+        {"en_GB.UTF-8", false, true},  {"fr_FR.UTF-8", false, true}, {"de_AT.UTF-8", false, false},
+        {"en_US.UTF-8", true, false},  {"", false, false},           {"C.UTF-8", false, false},
     };
     for (const auto& f : faelle) {
         fs::remove_all(welt / "home/.config");

@@ -91,7 +91,8 @@ TEST(Hilfe, JedesThemaZeigtSeineSeiteUndBleibtNebenDemHauptfensterBedienbar) {
         {"en_AU.UTF-8", 3, "hilfe/en/zeitspeicher.html", "", "Edit time memory"},
         {"en_AU.UTF-8", 4, "hilfe/en/hauptfenster.html", "bilder", "The main window"},
         {"en_AU.UTF-8", 5, "hilfe/en/hauptfenster.html", "export", "The main window"},
-        {"C.UTF-8", 0, "hilfe/en/hauptfenster.html", "", "The main window"},
+        // The C locale keeps the program's own German.
+        {"C.UTF-8", 0, "hilfe/hauptfenster.html", "", "Das Hauptfenster"},
     };
     Meldungssammler meldungen;
     for (const Fall& f : faelle) {

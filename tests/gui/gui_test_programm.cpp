@@ -566,7 +566,7 @@ TEST_F(ProgrammTest, HilfeInDerSpracheDesSystems) {
     } faelle[] = {
         {"de_DE.UTF-8", "hilfe/hauptfenster.html", "Das Hauptfenster"},
         {"en_AU.UTF-8", "hilfe/en/hauptfenster.html", "The main window"},
-        {"", "hilfe/en/hauptfenster.html", "The main window"},
+        {"", "hilfe/hauptfenster.html", "Das Hauptfenster"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.hilfesprache);
