@@ -20,6 +20,12 @@ std::string Systemsprache(const char* language, const char* lc_all, const char* 
     return {};
 }
 
+bool Englische_Oberflaeche(const std::string& systemsprache) {
+    if (systemsprache.empty() || systemsprache.rfind("de", 0) == 0) return false;
+    const std::string name = systemsprache.substr(0, systemsprache.find_first_of(".@"));
+    return name != "C" && name != "POSIX";
+}
+
 std::vector<std::string> Hilfeordner(const std::string& systemsprache) {
     if (systemsprache.rfind("de", 0) == 0) return {"hilfe"};
     return {"hilfe/en", "hilfe"};

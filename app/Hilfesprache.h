@@ -13,6 +13,11 @@ namespace kel {
 // as "en_GB:de", its first entry. "" when none is set.
 std::string Systemsprache(const char* language, const char* lc_all, const char* lc_messages, const char* lang);
 
+// Whether the interface speaks English: the system language is set, is not
+// the "C" or "POSIX" locale (with or without a code set, "C.UTF-8") and does
+// not begin with "de". German is the default.
+bool Englische_Oberflaeche(const std::string& systemsprache);
+
 // The help folders below a program folder, in the order they are searched:
 // for any language but German ("de…") the English pages first, then the
 // German ones for a page that has no English version; for German the German

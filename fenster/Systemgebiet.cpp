@@ -1,7 +1,9 @@
 #include "fenster/Systemgebiet.h"
 
 #include <QLocale>
+#include <cstdlib>
 
+#include "app/Hilfesprache.h"
 #include "places/Zonenwahl.h"
 
 namespace kel {
@@ -21,7 +23,11 @@ std::string dezimaltrenner(const QLocale& l) {
 }
 } // namespace
 
-Gebietsschema Systemgebiet() { return Systemgebiet(QLocale::system()); }
+Gebietsschema Systemgebiet() {
+    const bool englisch = Englische_Oberflaeche(Systemsprache(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                                              std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    return Oberflaechengebiet(Systemgebiet(QLocale::system()), englisch);
+}
 
 Gebietsschema Systemgebiet(const QLocale& l) {
     Gebietsschema g = l.language() == QLocale::German ? Gebietsschema::deutsch() : Gebietsschema::englisch();
