@@ -46,5 +46,19 @@ TEST(Hilfesprache, ErsteGesetzteVariableEntscheidet) {
     }
 }
 
+// The interface language of the windows' value words and the almanac:
+// German unless a language is set that is neither German nor the C locale.
+TEST(Hilfesprache, EnglischeOberflaeche) {
+    const struct {
+        const char* sprache;
+        bool englisch;
+    } faelle[] = {
+        {"", false},         {"C", false},           {"C.UTF-8", false},     {"POSIX", false},
+        {"de", false},       {"de_DE.UTF-8", false}, {"de_CH@euro", false},  {"en", true},
+        {"en_AU.UTF-8", true}, {"fr_FR", true},      {"Cx", true},           {"C@x", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Englische_Oberflaeche(f.sprache), f.englisch) << f.sprache;
+}
+
 } // namespace
 } // namespace kel
