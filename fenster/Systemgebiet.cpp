@@ -26,7 +26,21 @@ std::string dezimaltrenner(const QLocale& l) {
 Gebietsschema Systemgebiet() {
     const bool englisch = Englische_Oberflaeche(Systemsprache(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                                               std::getenv("LC_MESSAGES"), std::getenv("LANG")));
-    return Oberflaechengebiet(Systemgebiet(QLocale::system()), englisch);
+    Gebietsschema g = Systemgebiet(QLocale::system());
+    // Qt's system locale takes its language from LANGUAGE where that says
+    // otherwise than the locale, but its names from the locale (LC_TIME): on
+    // a German desktop with LANGUAGE=en they are German ones. Such a locale
+    // has the program's German names, which the English interface replaces.
+    QString zeit = qEnvironmentVariable("LC_ALL");
+    if (zeit.isEmpty()) zeit = qEnvironmentVariable("LC_TIME");
+    if (zeit.isEmpty()) zeit = qEnvironmentVariable("LANG");
+    if (QLocale(zeit.section('.', 0, 0).section('@', 0, 0)).language() == QLocale::German) {
+        const Gebietsschema de = Gebietsschema::deutsch();
+        g.tag_kurz = de.tag_kurz;
+        g.tag_lang = de.tag_lang;
+        g.monat_kurz = de.monat_kurz;
+    }
+    return Oberflaechengebiet(g, englisch);
 }
 
 Gebietsschema Systemgebiet(const QLocale& l) {
