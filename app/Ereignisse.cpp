@@ -8,6 +8,7 @@
 #include "app/Takt.h"
 #include "calendar/Kalender.h"
 #include "calendar/Ostern.h"
+#include "text/Wertwoerter.h"
 
 namespace kel {
 
@@ -15,28 +16,29 @@ namespace {
 
 struct Art {
     const char* wort;
-    const char* name;
+    const char* name;    // German, the caption file's key
+    const char* englisch; // under an English interface
 };
 
 // Lunation phases and seasons in the order the clock finds them.
-const Art PHASEN[] = {{"erstes_viertel", "erstes Viertel"},
-                      {"vollmond", "Vollmond"},
-                      {"letztes_viertel", "letztes Viertel"},
-                      {"neumond", "Neumond"}};
-const Art JAHRESZEITEN[] = {{"fruehlingsanfang", "Frühlingsanfang"},
-                            {"sommeranfang", "Sommeranfang"},
-                            {"herbstanfang", "Herbstanfang"},
-                            {"winteranfang", "Winteranfang"}};
-const Art SONNENFINSTERNIS{"sonnenfinsternis", "Sonnenfinsternis"};
-const Art MONDFINSTERNIS{"mondfinsternis", "Mondfinsternis"};
-const Art OSTERN_G{"ostern_gregorianisch", "Ostersonntag (gregorianisch)"};
-const Art OSTERN_J{"ostern_julianisch", "Ostersonntag (julianisch)"};
-const Art TAGESLAUF[2][3] = {{{"sonnenaufgang", "Sonnenaufgang"},
-                              {"sonnenkulmination", "Sonnenkulmination"},
-                              {"sonnenuntergang", "Sonnenuntergang"}},
-                             {{"mondaufgang", "Mondaufgang"},
-                              {"mondkulmination", "Mondkulmination"},
-                              {"monduntergang", "Monduntergang"}}};
+const Art PHASEN[] = {{"erstes_viertel", "erstes Viertel", "First quarter"},
+                      {"vollmond", "Vollmond", "Full moon"},
+                      {"letztes_viertel", "letztes Viertel", "Last quarter"},
+                      {"neumond", "Neumond", "New moon"}};
+const Art JAHRESZEITEN[] = {{"fruehlingsanfang", "Frühlingsanfang", "Start of spring"},
+                            {"sommeranfang", "Sommeranfang", "Start of summer"},
+                            {"herbstanfang", "Herbstanfang", "Start of autumn"},
+                            {"winteranfang", "Winteranfang", "Start of winter"}};
+const Art SONNENFINSTERNIS{"sonnenfinsternis", "Sonnenfinsternis", "Solar eclipse"};
+const Art MONDFINSTERNIS{"mondfinsternis", "Mondfinsternis", "Lunar eclipse"};
+const Art OSTERN_G{"ostern_gregorianisch", "Ostersonntag (gregorianisch)", "Easter Sunday (Gregorian)"};
+const Art OSTERN_J{"ostern_julianisch", "Ostersonntag (julianisch)", "Easter Sunday (Julian)"};
+const Art TAGESLAUF[2][3] = {{{"sonnenaufgang", "Sonnenaufgang", "Sunrise"},
+                              {"sonnenkulmination", "Sonnenkulmination", "Sun transit"},
+                              {"sonnenuntergang", "Sonnenuntergang", "Sunset"}},
+                             {{"mondaufgang", "Mondaufgang", "Moonrise"},
+                              {"mondkulmination", "Mondkulmination", "Moon transit"},
+                              {"monduntergang", "Monduntergang", "Moonset"}}};
 
 struct Spaeter {
     bool operator()(const Ereignis& a, const Ereignis& b) const { return a.jd > b.jd; }
@@ -73,10 +75,18 @@ private:
     // The local day (0h on the local clock scale) of instant `jd`.
     double tag_von(double jd) { return std::floor(jd + 0.5 + zone_bei(jd)) - 0.5; }
 
+    // The name to show: what the caption function makes of the German one;
+    // under an English interface the English one where it left it German.
+    std::string name_von(const Art& art) const {
+        std::string n = name_(art.name);
+        if (n == art.name && z_.gebiet.englische_oberflaeche) n = art.englisch;
+        return n;
+    }
+
     void aufnehmen(const Art& art, double jd, bool ganztags = false, std::string wort = {}) {
         Ereignis e;
         e.art = art.wort;
-        e.name = name_(art.name);
+        e.name = name_von(art);
         e.jd = jd;
         e.ganztags = ganztags;
         e.wort = std::move(wort);
@@ -131,7 +141,7 @@ void Liste::tageslauf(double tag) {
         for (int i = 0; i < 3; ++i) {
             Ereignis ereignis;
             ereignis.art = arten[i].wort;
-            ereignis.name = name_(arten[i].name);
+            ereignis.name = name_von(arten[i]);
             if (teile[i]->sekunde) {
                 ereignis.jd = tag + static_cast<double>(*teile[i]->sekunde) / 86400 - zone;
                 const Himmelsort ort = e.Ort(k, ereignis.jd);
@@ -142,7 +152,7 @@ void Liste::tageslauf(double tag) {
             } else {
                 // No instant: the day itself, with the word the clock shows.
                 ereignis.ganztags = true;
-                ereignis.wort = teile[i]->text;
+                ereignis.wort = Tageswort(teile[i]->text, z_.gebiet);
                 ereignis.jd = mitternacht(tag);
                 ereignis.zone = z_.Zonenoffset;
             }
@@ -204,7 +214,7 @@ void Liste::ostern(double tag) {
         Ereignis e;
         const Art& art = gregorianisch ? OSTERN_G : OSTERN_J;
         e.art = art.wort;
-        e.name = name_(art.name);
+        e.name = name_von(art);
         e.jd = mitternacht(tag);
         e.zone = z_.Zonenoffset;
         e.ganztags = true;

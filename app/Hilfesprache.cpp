@@ -4,8 +4,24 @@
 
 namespace kel {
 
+namespace {
+
+bool c_gebiet(const std::string& sprache) {
+    const std::string name = sprache.substr(0, sprache.find_first_of(".@"));
+    return name == "C" || name == "POSIX";
+}
+
+} // namespace
+
 std::string Systemsprache(const char* language, const char* lc_all, const char* lc_messages, const char* lang) {
-    if (language) {
+    std::string gebiet;
+    for (const char* v : {lc_all, lc_messages, lang})
+        if (v && *v) {
+            gebiet = v;
+            break;
+        }
+    // As gettext does, LANGUAGE counts only where the locale is not C.
+    if (language && !gebiet.empty() && !c_gebiet(gebiet)) {
         // A list of languages by preference; empty entries are skipped.
         const std::string liste = language;
         std::size_t anfang = 0;
@@ -15,16 +31,12 @@ std::string Systemsprache(const char* language, const char* lc_all, const char* 
             anfang = ende + 1;
         }
     }
-    for (const char* v : {lc_all, lc_messages, lang})
-        if (v && *v) return v;
-    return {};
+    return gebiet;
 }
 
 bool Englische_Oberflaeche(const std::string& systemsprache) {
-    if (systemsprache.empty() || systemsprache.rfind("de", 0) == 0) return false;
     // The C locale, with or without a code set or modifier: C, C.UTF-8, POSIX.
-    const std::string name = systemsprache.substr(0, systemsprache.find_first_of(".@"));
-    return name != "C" && name != "POSIX";
+    return !systemsprache.empty() && systemsprache.rfind("de", 0) != 0 && !c_gebiet(systemsprache);
 }
 
 std::vector<std::string> Hilfeordner(const std::string& systemsprache) {

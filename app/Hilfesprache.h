@@ -9,7 +9,8 @@ namespace kel {
 
 // The system language as gettext reads it: the first of LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty; of LANGUAGE, a list such
-// as "en_GB:de", its first entry. "" when none is set.
+// as "en_GB:de", its first entry, and LANGUAGE only where the locale the
+// others give is set and not C. "" when none is set.
 std::string Systemsprache(const char* language, const char* lc_all, const char* lc_messages, const char* lang);
 
 // Whether the interface is English: the system language is set, is not the

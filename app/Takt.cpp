@@ -9,6 +9,7 @@
 #include "astro/Ephemeride.h"
 #include "calendar/Kalender.h"
 #include "calendar/Ostern.h"
+#include "text/Wertwoerter.h"
 #include "text/Windows1252.h"
 
 namespace kel {
@@ -142,10 +143,10 @@ std::string ereignis_text(double jd, const Anwendungszustand& z) {
 void auf_kulmination_unter(const Anwendungszustand& z, Koerper k, double jd0, std::string& auf,
                            std::string& kulm, std::string& hoehe, std::string& unter) {
     Tageslauf t = Tageslauf_von(z, k, jd0);
-    auf = std::move(t.auf.text);
-    kulm = std::move(t.kulmination.text);
+    auf = Tageswort(t.auf.text, z.gebiet);
+    kulm = Tageswort(t.kulmination.text, z.gebiet);
     hoehe = t.kulminationshoehe ? (k == Koerper::Mond ? "~" : "") + winkel(*t.kulminationshoehe, 2, z) : "";
-    unter = std::move(t.unter.text);
+    unter = Tageswort(t.unter.text, z.gebiet);
 }
 
 } // namespace
@@ -229,7 +230,7 @@ void Timer1_Timer(Anwendungszustand& z, double systemzeit_jd, Taktumgebung& u) {
     f.MondElevation = "~" + winkel(hm.hoehe, 2, z);
     f.MondAzimut = "~" + winkel(hm.azimut, 2, z);
 
-    f.Sonne_Abstand = Format_Zahl(sonne.abstand, "0.000000000 A\\E", g);
+    f.Sonne_Abstand = Sonnenabstand_Text(sonne.abstand, g);
     f.Mond_Abstand = Format_Zahl(mond.abstand, "0.000 km", g);
     f.SonnenGeschwindigkeit =
         Format_Zahl(e.Radialgeschwindigkeit(Koerper::Sonne, jd, sonne), "0.000 m/s", g);

@@ -197,11 +197,7 @@ void Sonnenbild::Sonne(double dpr) {
     p.drawLine(QPointF(0.91, 0.07), QPointF(0.95, 0.07));
     p.drawLine(QPointF(0.93, 0.05), QPointF(0.93, 0.09));
     p.setFont(arial(seite_ / 600));
-    const struct {
-        const char* buchstabe;
-        double x, y;
-    } kompass[] = {{"O", 0.875, 0.05}, {"W", 0.955, 0.05}, {"N", 0.918, 0.01}, {"S", 0.918, 0.09}};
-    for (const auto& k : kompass) text_an(p, ecke.map(QPointF(k.x, k.y)), k.buchstabe);
+    for (const Kompassmarke& k : Kompass(a_.zustand.gebiet)) text_an(p, ecke.map(QPointF(k.x, k.y)), k.buchstabe);
     p.end();
     veraltet_ = false;
 }

@@ -1,7 +1,9 @@
 #include "fenster/Systemgebiet.h"
 
 #include <QLocale>
+#include <cstdlib>
 
+#include "app/Hilfesprache.h"
 #include "places/Zonenwahl.h"
 
 namespace kel {
@@ -21,7 +23,25 @@ std::string dezimaltrenner(const QLocale& l) {
 }
 } // namespace
 
-Gebietsschema Systemgebiet() { return Systemgebiet(QLocale::system()); }
+Gebietsschema Systemgebiet() {
+    const bool englisch = Englische_Oberflaeche(Systemsprache(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                                              std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    Gebietsschema g = Systemgebiet(QLocale::system());
+    // Qt's system locale takes its language from LANGUAGE where that says
+    // otherwise than the locale, but its names from the locale (LC_TIME): on
+    // a German desktop with LANGUAGE=en they are German ones. Such a locale
+    // has the program's German names, which the English interface replaces.
+    QString zeit = qEnvironmentVariable("LC_ALL");
+    if (zeit.isEmpty()) zeit = qEnvironmentVariable("LC_TIME");
+    if (zeit.isEmpty()) zeit = qEnvironmentVariable("LANG");
+    if (QLocale(zeit.section('.', 0, 0).section('@', 0, 0)).language() == QLocale::German) {
+        const Gebietsschema de = Gebietsschema::deutsch();
+        g.tag_kurz = de.tag_kurz;
+        g.tag_lang = de.tag_lang;
+        g.monat_kurz = de.monat_kurz;
+    }
+    return Oberflaechengebiet(g, englisch);
+}
 
 Gebietsschema Systemgebiet(const QLocale& l) {
     Gebietsschema g = l.language() == QLocale::German ? Gebietsschema::deutsch() : Gebietsschema::englisch();

@@ -5,6 +5,7 @@
 #include "files/Felder.h"
 #include "files/Textdatei.h"
 #include "text/Uebersetzung.h"
+#include "text/Wertwoerter.h"
 
 namespace kel {
 
@@ -39,6 +40,12 @@ bool Zeitzone_zerlegen(std::string& zeile, Zeitzonendaten& zone, const Gebietssc
     if (!zahl(zone.Sommer_Woche)) return false;
     if (!zahl(zone.Sommer_Stunde)) return false;
     if (!zahl(zone.Sommer_Minute)) return false;
+    // Two more fields, which a reader of the 15 fields passes over: the zone
+    // database's English names beside the German ones of fields 2 and 9.
+    const std::string winter_englisch = Feld(zeile);
+    const std::string sommer_englisch = Feld(zeile);
+    zone.Winterzeitname = Zonenname(zone.Winterzeitname, winter_englisch, g);
+    zone.Sommerzeitname = Zonenname(zone.Sommerzeitname, sommer_englisch, g);
     return true;
 }
 

@@ -2,7 +2,7 @@
 // The time-zone file Kelvara.dat: one zone per line, 15 fields separated by
 // ";" (identifier; winter name; base offset; winter month, weekday, week,
 // hour, minute; summer name; summer offset; summer month, weekday, week,
-// hour, minute). Text fields are taken as they stand, whole-number fields
+// hour, minute), optionally followed by the English winter and summer names. Text fields are taken as they stand, whole-number fields
 // through the locale's number reading. The place lines of the settings file
 // are read here too, because they are checked against the zone table.
 #include <cstddef>
@@ -24,7 +24,10 @@ inline constexpr const char* UTC_ZEILE = ";UTC;0;0;0;0;0;0;;0;0;0;0;0;0";
 
 // Sets the fields of `zone` from `zeile`, which is consumed field by field.
 // A faulty whole-number field stops there and gives false; the fields set
-// before it keep their new values. Text after the 15th field is ignored.
+// before it keep their new values. A 16th and 17th field may name the zone
+// database's English names of the winter and summer name; an English
+// interface shows them in place of the German ones (Zonenname). Text after
+// them is ignored.
 bool Zeitzone_zerlegen(std::string& zeile, Zeitzonendaten& zone, const Gebietsschema& g);
 
 // A place line "name;longitude;latitude;zone" (consumed). Longitude and

@@ -63,6 +63,13 @@ Sonnenachse Ahnert(double jd, const Ephemeride& e) {
     });
 }
 
+std::array<Kompassmarke, 4> Kompass(const Gebietsschema& g) {
+    return {{{g.englische_oberflaeche ? "E" : "O", 0.875, 0.05},
+             {"W", 0.955, 0.05},
+             {"N", 0.918, 0.01},
+             {"S", 0.918, 0.09}}};
+}
+
 Sonnenwerte Sonnenwerte_Text(const Sonnenachse& a, const Gebietsschema& g) {
     return {Format_Zahl(a.B0, "####0.0000", g), Format_Zahl(a.P, "##0.0000", g), Format_Zahl(a.L0, "##0.0000", g),
             Format_Zahl(1 - a.L0 / 360 + a.Rotationsnummer, "####0.000000", g)};

@@ -3,6 +3,7 @@
 // and rotation for an instant, the heliographic grid projected onto the unit
 // disc, and the texts of the four value labels. Plain C++; the window only
 // draws the lines and numbers computed here.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,15 @@ struct Netzzahl {
     double x, y;
     std::string text;   // " 20", "-40", " 330": a blank before a number that is not negative
 };
+
+// A letter of the compass in the picture's corner (east on the left, as on
+// the sky), with the top-left corner of its text in the corner's unit
+// square. East is "O" under the German interface, "E" under English.
+struct Kompassmarke {
+    const char* buchstabe;
+    double x, y;
+};
+std::array<Kompassmarke, 4> Kompass(const Gebietsschema& g);
 
 struct Sonnennetz {
     std::vector<Netzlinie> linien;   // in drawing order: meridians, then parallels

@@ -33,6 +33,18 @@ Gebietsschema Gebietsschema::englisch() {
     return g;
 }
 
+Gebietsschema Oberflaechengebiet(Gebietsschema g, bool englisch) {
+    g.englische_oberflaeche = englisch;
+    const Gebietsschema de = Gebietsschema::deutsch();
+    if (englisch && g.tag_kurz == de.tag_kurz && g.tag_lang == de.tag_lang && g.monat_kurz == de.monat_kurz) {
+        const Gebietsschema en = Gebietsschema::englisch();
+        g.tag_kurz = en.tag_kurz;
+        g.tag_lang = en.tag_lang;
+        g.monat_kurz = en.monat_kurz;
+    }
+    return g;
+}
+
 // The exact binary value decides: to_chars writes its exact decimal digits,
 // rounded only far beyond the place that matters here.
 void Runden_ausgeschrieben(double wert, int stellen, std::string& ganz, std::string& bruch) {

@@ -22,11 +22,21 @@ struct Gebietsschema {
     std::array<std::string, 7> tag_kurz{};      // Sunday first
     std::array<std::string, 7> tag_lang{};      // Sunday first
     std::array<std::string, 12> monat_kurz{};   // January first
+    // The interface speaks English (Englische_Oberflaeche): the value words
+    // shown become English; the German words stay those the program
+    // computes with and stores.
+    bool englische_oberflaeche = false;
 
     static Gebietsschema deutsch();
     static Gebietsschema englisch(); // the "C" locale
     bool dezimalpunkt() const { return dezimal == "."; }
 };
+
+// The locale facts under the interface language: an English interface gets
+// the English weekday and month names where the locale has German ones (a
+// German desktop with LANGUAGE=en), and the flag. The decimal separator stays
+// the locale's, and so do the names of any other locale.
+Gebietsschema Oberflaechengebiet(Gebietsschema g, bool englisch);
 
 std::string Format_Zahl(double wert, std::string_view muster, const Gebietsschema& g);
 // A day number beyond 1e11 days either way is taken at that bound, one that

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/Ganzzahl.h"
+#include "text/Wertwoerter.h"
 #include "calendar/Kalender.h"
 #include "calendar/Ostern.h"
 #include "timememory/Zeitschritt.h"
@@ -256,7 +257,7 @@ void Zeitspeichermodell::jetzt_Click(double jd_jetzt, bool julianisch) {
     if (n == 0) return;
     kalenderart_ = julianisch ? KALENDER_JULIANISCH : KALENDER_GREGORIANISCH;
     zeitpunkt(n).Kalender = kalenderart_;
-    name_setzen("jetzt");
+    name_setzen(Name_jetzt(gebiet_));
     kalendertyp_zeigen(kalenderart_);
     speicher_jd_ = JD_begrenzen(jd_jetzt);
     zeitpunkt(n).JD = speicher_jd_;

@@ -86,7 +86,8 @@ public:
     // The name as typed (only characters a name may hold reach it).
     void Zeitspeichername_Change(const std::string& name);
     // "jetzt": the present instant `jd_jetzt` in the live clock's calendar
-    // (`julianisch` when the clock shows the Julian calendar).
+    // (`julianisch` when the clock shows the Julian calendar), named "jetzt"
+    // ("now" under an English interface).
     void jetzt_Click(double jd_jetzt, bool julianisch);
     // "zurück": the stored instant as the settings file holds it.
     void zurueck(const Zeitpunktdaten& gelesen);

@@ -2,6 +2,7 @@
 # Prints the almanac's JSON over a grid of instants, places, zones, calendars
 # and views. A refactoring that must not change any text compares this output
 # before and after: tools/almanach_raster.sh build/kelvara-almanach > vorher.txt
+# The words are those of the German interface under both locales.
 set -euo pipefail
 almanach=$(realpath "${1:-build/kelvara-almanach}")
 cd "$(dirname "$0")/../data"
@@ -12,7 +13,7 @@ for lc in C de_DE.UTF-8; do
       for k in G J A; do
         for w in "--winkel dezimal --phase Winkel" "--winkel sexagesimal --phase Fläche"; do
           echo "== $lc $jd $ort $k $w"
-          LC_ALL=$lc LANG=$lc "$almanach" --jd "$jd" --laenge "$1" --breite "$2" --zone "$3" --kalender "$k" $w --json 2>&1 || echo "exit $?"
+          LANGUAGE= LC_ALL=$lc LANG=$lc "$almanach" --jd "$jd" --laenge "$1" --breite "$2" --zone "$3" --kalender "$k" $w --json 2>&1 || echo "exit $?"
         done
       done
     done

@@ -6,6 +6,11 @@ Every zone of zone.tab becomes one line of 15 fields:
     Kennung;Wintername;Grundabstand;W-Monat;W-Wochentag;W-Woche;W-Stunde;W-Minute;
     Sommername;Sommerabstand;S-Monat;S-Wochentag;S-Woche;S-Stunde;S-Minute
 
+A zone whose names are German forms (MEZ, MESZ, OEZ, OESZ, WEZ, WESZ) has two
+more fields, the database's own English names (CET;CEST, GMT;BST, ...), which
+the clock shows under an English interface; a reader of the 15 fields passes
+over them.
+
 Offsets are minutes with UT = local time + offset; a switch is the n-th
 (5 = last) weekday (0 = Sunday) of a month at a local clock time: the winter
 switch on the summer clock, the summer switch on the winter clock. That is the
@@ -164,6 +169,13 @@ def anzeigename(abk):
     return "UTC" + m.group(1) + str(h) + (":%02d" % mi if mi else "")
 
 
+def englische_felder(deutsch_winter, deutsch_sommer, winter, sommer):
+    """The two extra fields: the database's names where German ones replace them."""
+    if (deutsch_winter, deutsch_sommer) == (winter, sommer):
+        return None
+    return (winter, sommer)
+
+
 def deutsche_namen(winter, sommer, winter_abstand, sommer_abstand):
     if sommer and winter == "GMT" and sommer_abstand - winter_abstand == 3600:
         return "WEZ", "WESZ"  # Britain and Ireland, as German speakers call them
@@ -183,8 +195,9 @@ class Zone:
     """One line of the file, in the fields' declared order."""
 
     def __init__(self, kennung, winter_name, grund, winter_regel, sommer_name, sommer_abstand,
-                 sommer_regel):
+                 sommer_regel, englisch=None):
         self.kennung = kennung
+        self.englisch = englisch  # (winter, summer) of the database, or None
         self.winter_name, self.grund = winter_name, grund
         self.winter_regel = winter_regel  # (month, weekday, week, hour, minute) or None
         self.sommer_name, self.sommer_abstand = sommer_name, sommer_abstand
@@ -195,6 +208,8 @@ class Zone:
         s = self.sommer_regel or (0, 0, 0, 0, 0)
         felder = [self.kennung, self.winter_name, self.grund, *w,
                   self.sommer_name, self.sommer_abstand, *s]
+        if self.englisch:
+            felder += list(self.englisch)
         return ";".join(str(f) for f in felder)
 
     @staticmethod
@@ -205,7 +220,8 @@ class Zone:
             raise ValueError("Zonenzeile mit weniger als 15 Feldern: " + zeile)
         zahlen = [int(x) for x in f[2:8] + f[9:15]]
         w, s = tuple(zahlen[1:6]), tuple(zahlen[7:12])
-        return Zone(f[0], f[1], zahlen[0], w if w[0] else None, f[8], zahlen[6], s if s[0] else None)
+        englisch = (f[15], f[16] if len(f) > 16 else "") if len(f) > 15 else None
+        return Zone(f[0], f[1], zahlen[0], w if w[0] else None, f[8], zahlen[6], s if s[0] else None, englisch)
 
 
 def zone_aus_regel(kennung, regel, anmerkungen):
@@ -214,7 +230,8 @@ def zone_aus_regel(kennung, regel, anmerkungen):
             raise NichtDarstellbar("Abstand mit Sekunden")
     if "dst" not in regel:
         name, _ = deutsche_namen(regel["std_name"], "", regel["std"], 0)
-        return Zone(kennung, name, -regel["std"] // 60, None, "", 0, None)
+        englisch = englische_felder(name, "", anzeigename(regel["std_name"]), "")
+        return Zone(kennung, name, -regel["std"] // 60, None, "", 0, None, englisch)
 
     # Winter is the part of the year with the smaller offset. Ireland's rule
     # string calls its summer time "standard" and its winter time "daylight".
@@ -227,7 +244,9 @@ def zone_aus_regel(kennung, regel, anmerkungen):
         winter_ab, sommer_ab = regel["std"], regel["dst"]
         winter_name, sommer_name = regel["std_name"], regel["dst_name"]
         nach_winter, nach_sommer = regel["ende"], regel["beginn"]
+    englisch = (anzeigename(winter_name), anzeigename(sommer_name))
     winter_name, sommer_name = deutsche_namen(winter_name, sommer_name, winter_ab, sommer_ab)
+    englisch = englische_felder(winter_name, sommer_name, *englisch)
 
     def umschaltung(r):
         monat, woche, wochentag, zeit = r
@@ -237,7 +256,7 @@ def zone_aus_regel(kennung, regel, anmerkungen):
         return (monat, wochentag, woche, h, m)
 
     return Zone(kennung, winter_name, -winter_ab // 60, umschaltung(nach_winter),
-                sommer_name, -(sommer_ab - winter_ab) // 60, umschaltung(nach_sommer))
+                sommer_name, -(sommer_ab - winter_ab) // 60, umschaltung(nach_sommer), englisch)
 
 
 # ---------------------------------------------------------------------------

@@ -49,7 +49,13 @@ int main(int argc, char* argv[]) {
     // it; the names and the separator come from the locale value below.
     std::setlocale(LC_ALL, "");
     std::vector<std::string> argumente(argv + 1, argv + argc);
-    const auto g = kel::Gebiet_aus_Umgebung(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    // The names and the separator follow the locale, the value words the
+    // interface language (LANGUAGE=en on a German desktop: English words and
+    // names, the German decimal comma).
+    const auto g = kel::Oberflaechengebiet(
+        kel::Gebiet_aus_Umgebung(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")),
+        kel::Englische_Oberflaeche(kel::Systemsprache(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                                      std::getenv("LC_MESSAGES"), std::getenv("LANG"))));
     const double jetzt = kel::Systemzeit_JD(
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
     try {

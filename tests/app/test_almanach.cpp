@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -298,6 +300,94 @@ TEST_F(AlmanachTest, SonnenbildWerteAmEnde) {
     EXPECT_LT(json.find("\"Winterdatum\""), ende);
     EXPECT_EQ(json.substr(ende), "\"Sonnenbild.Wert(4)\": \"-3.0149\",\n \"Sonnenbild.Wert(5)\": \"2.1344\",\n "
                                  "\"Sonnenbild.Wert(6)\": \"1.4501\",\n \"Sonnenbild.Wert(7)\": \"1957.995972\"\n}\n");
+}
+
+// The JSON's "key": "value" lines as a map.
+std::map<std::string, std::string> json_werte(const std::string& json) {
+    std::map<std::string, std::string> w;
+    std::istringstream s(json);
+    for (std::string z; std::getline(s, z);) {
+        const auto trenner = z.find("\": \"");
+        if (z.rfind(" \"", 0) != 0 || trenner == std::string::npos) continue;
+        const auto ende = z.rfind('"');
+        w[z.substr(2, trenner - 2)] = z.substr(trenner + 4, ende - trenner - 4);
+    }
+    return w;
+}
+
+// Under an English interface on the same (German) locale the value words,
+// the zone name and the weekday and month names change, and nothing else:
+// every number keeps its text and its decimal comma. A polar summer at
+// midnight sun, in the Central European zone of the zone file.
+TEST_F(AlmanachTest, EnglischeOberflaecheAendertNurDieWoerter) {
+    const std::vector<std::string> a = {"--jd", "2453543.0", "--laenge", "-15.6", "--breite", "78.2", "--json"};
+    ASSERT_EQ(lauf(a), 0) << fehler_.str();
+    const auto de = json_werte(aus_.str());
+    ASSERT_EQ(lauf(a, Oberflaechengebiet(Gebietsschema::deutsch(), true)), 0) << fehler_.str();
+    const auto en = json_werte(aus_.str());
+    ASSERT_EQ(de.size(), en.size());
+    ASSERT_GT(de.size(), 50u);
+    std::map<std::string, std::pair<std::string, std::string>> anders;
+    for (const auto& [k, v] : de) {
+        ASSERT_TRUE(en.count(k)) << k;
+        if (en.at(k) != v) anders[k] = {v, en.at(k)};
+    }
+    const std::map<std::string, std::pair<std::string, std::string>> erwartet = {
+        {"Frame(13)", {"MESZ", "CEST"}},
+        {"SA", {"immer", "always"}},
+        {"SU", {"nie", "never"}},
+    };
+    for (const auto& [k, w] : erwartet) {
+        EXPECT_EQ(anders.count(k), 1u) << k;
+        if (anders.count(k)) EXPECT_EQ(anders[k], w) << k;
+    }
+    for (const auto& [k, w] : erwartet) anders.erase(k);
+    ASSERT_TRUE(anders.count("Sonne_Abstand"));
+    const auto [ae, au] = anders["Sonne_Abstand"];
+    EXPECT_TRUE(ae.ends_with(" AE")) << ae;
+    EXPECT_EQ(ae.substr(0, ae.size() - 2) + "AU", au);
+    anders.erase("Sonne_Abstand");
+    // Every other difference is a date in other names, or a word of the moon.
+    const auto namen_englisch = [](std::string d) {
+        const std::pair<const char*, const char*> namen[] = {
+            {"So ", "Sun "}, {"Mo ", "Mon "}, {"Di ", "Tue "}, {"Mi ", "Wed "}, {"Do ", "Thu "}, {"Fr ", "Fri "},
+            {"Sa ", "Sat "}, {" Mär ", " Mar "}, {" Mai ", " May "}, {" Okt ", " Oct "}, {" Dez ", " Dec "}};
+        for (const auto& [von, nach] : namen)
+            if (const auto p = d.find(von); p != std::string::npos && (p == 0 || von[0] == ' '))
+                d.replace(p, std::string(von).size(), nach);
+        return d;
+    };
+    const std::map<std::string, std::string> woerter = {{"immer", "always"}, {"nie", "never"}, {"nicht", "none"}};
+    for (const char* k : {"Ortszeit", "UTC", "Frühling", "Sommerdatum", "Winterdatum"}) EXPECT_TRUE(anders.count(k)) << k;
+    for (const auto& [k, w] : anders) {
+        const bool mondwort = (k == "MA" || k == "MK" || k == "MU") && woerter.count(w.first) &&
+                              woerter.at(w.first) == w.second;
+        EXPECT_TRUE(mondwort || namen_englisch(w.first) == w.second) << k << ": " << w.first << " / " << w.second;
+    }
+
+    // The event list: names and words for people, the machine words as they were.
+    const std::vector<std::string> e = {"--ereignisse", "2005-06-21", "2005-06-21", "--arten", "sonne,phasen",
+                                        "--laenge", "-15.6", "--breite", "78.2", "--format", "json"};
+    ASSERT_EQ(lauf(e), 0) << fehler_.str();
+    const std::string liste_de = aus_.str();
+    ASSERT_EQ(lauf(e, Oberflaechengebiet(Gebietsschema::deutsch(), true)), 0) << fehler_.str();
+    const std::string liste_en = aus_.str();
+    EXPECT_NE(liste_de.find("\"art\": \"sonnenaufgang\", \"name\": \"Sonnenaufgang\""), std::string::npos) << liste_de;
+    EXPECT_NE(liste_de.find("\"wort\": \"immer\""), std::string::npos) << liste_de;
+    EXPECT_NE(liste_en.find("\"art\": \"sonnenaufgang\", \"name\": \"Sunrise\""), std::string::npos) << liste_en;
+    EXPECT_NE(liste_en.find("\"art\": \"sonnenkulmination\", \"name\": \"Sun transit\""), std::string::npos);
+    EXPECT_NE(liste_en.find("\"art\": \"sonnenuntergang\", \"name\": \"Sunset\""), std::string::npos);
+    EXPECT_NE(liste_en.find("\"wort\": \"always\""), std::string::npos) << liste_en;
+    EXPECT_NE(liste_en.find("\"wort\": \"never\""), std::string::npos) << liste_en;
+    std::string zurueck = liste_en;
+    for (const auto& [von, nach] : {std::pair{"Sunrise", "Sonnenaufgang"}, {"Sun transit", "Sonnenkulmination"},
+                                    {"Sunset", "Sonnenuntergang"}, {"always", "immer"}, {"never", "nie"},
+                                    {"First quarter", "erstes Viertel"}, {"Full moon", "Vollmond"},
+                                    {"Last quarter", "letztes Viertel"}, {"New moon", "Neumond"}})
+        for (auto p = zurueck.find(std::string("\"") + von + "\""); p != std::string::npos;
+             p = zurueck.find(std::string("\"") + von + "\""))
+            zurueck.replace(p + 1, std::string(von).size(), nach);
+    EXPECT_EQ(zurueck, liste_de);
 }
 
 // --genau: the values come from the precise ephemeris and say so with the

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,9 +22,9 @@ namespace {
 // The clock's state with place 1 at `laenge`/`breite` (west positive) in
 // Central Europe or UTC.
 struct Uhr {
-    Uhr(double laenge, double breite, bool mitteleuropa) {
+    Uhr(double laenge, double breite, bool mitteleuropa, const Gebietsschema& g = Gebietsschema::deutsch()) {
         Meldungssammler keine_dateien;
-        Starten(z, Gebietsschema::deutsch(), testhilfe::Tempordner().pfad(), keine_dateien);
+        Starten(z, g, testhilfe::Tempordner().pfad(), keine_dateien);
         Ansicht_einstellen(z);
         if (mitteleuropa) {
             z.Zeitzonen.push_back(testhilfe::Mitteleuropa());
@@ -31,9 +33,11 @@ struct Uhr {
         z.Ort(1).Laenge = Gebietszahl_Text(laenge, z.gebiet);
         z.Ort(1).Breite = Gebietszahl_Text(breite, z.gebiet);
     }
-    std::vector<Ereignis> liste(double von, double bis, unsigned arten) {
+    std::vector<Ereignis> liste(double von, double bis, unsigned arten,
+                                const std::function<std::string(const std::string&)>& name =
+                                    [](const std::string& n) { return n; }) {
         std::vector<Ereignis> e;
-        Ereignisse_auflisten(z, {von, bis, arten}, [](const std::string& n) { return n; },
+        Ereignisse_auflisten(z, {von, bis, arten}, name,
                              [&e](const Ereignis& x) {
                                  e.push_back(x);
                                  return true;
@@ -154,6 +158,25 @@ TEST(Ereignisse, OsternUndReihenfolge) {
 }
 
 // The list stops when the receiver says so; an unknown kind is refused.
+// Under an English interface the names are English unless the caption
+// function names the event itself (a caption file's line wins); the machine
+// words stay.
+TEST(Ereignisse, EnglischeNamen) {
+    Uhr u(-13.4, 52.5, true, Oberflaechengebiet(Gebietsschema::deutsch(), true));
+    const double von = JD_aus_Datum(2027, 3, 1, 0, true);
+    const auto liste = u.liste(von, von + 30, ereignisarten::ALLE & ~ereignisarten::FINSTERNISSE,
+                               [](const std::string& n) { return n == "Vollmond" ? std::string("Pleine lune") : n; });
+    std::map<std::string, std::string> namen;
+    for (const Ereignis& e : liste) namen[e.art] = e.name;
+    const std::map<std::string, std::string> erwartet = {
+        {"erstes_viertel", "First quarter"}, {"vollmond", "Pleine lune"},  {"letztes_viertel", "Last quarter"},
+        {"neumond", "New moon"},            {"fruehlingsanfang", "Start of spring"},
+        {"sonnenaufgang", "Sunrise"},       {"sonnenkulmination", "Sun transit"}, {"sonnenuntergang", "Sunset"},
+        {"mondaufgang", "Moonrise"},        {"mondkulmination", "Moon transit"},  {"monduntergang", "Moonset"},
+        {"ostern_gregorianisch", "Easter Sunday (Gregorian)"}};
+    EXPECT_EQ(namen, erwartet);
+}
+
 TEST(Ereignisse, AbbrechenUndArten) {
     Uhr u(0, 51.5, false);
     int gesehen = 0;

@@ -41,6 +41,9 @@ TEST(Hilfesprache, ErsteGesetzteVariableEntscheidet) {
         {nullptr, nullptr, nullptr, "C", "C", true},
         {"POSIX", nullptr, nullptr, "en_US.UTF-8", "POSIX", true},
         {nullptr, nullptr, nullptr, "C@euro", "C@euro", true},
+        // Under the C locale, or none, gettext ignores LANGUAGE.
+        {"en", "C", nullptr, "de_DE.UTF-8", "C", true},
+        {"en_GB", nullptr, nullptr, nullptr, "", true},
         // A language merely starting with C is no C locale.
         {nullptr, nullptr, nullptr, "ca_ES.UTF-8", "ca_ES.UTF-8", false},
         {nullptr, nullptr, nullptr, "cs_CZ.UTF-8", "cs_CZ.UTF-8", false},

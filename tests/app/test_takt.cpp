@@ -179,19 +179,34 @@ TEST(Takt, MondUnterDemHorizontUndOhneKulmination) {
     EXPECT_TRUE(ohne);
 }
 
+// The whole-day words of rise and set, in the interface's language; a
+// German locale under an English interface keeps its decimal comma.
 TEST(Takt, PolartagUndPolarnacht) {
-    Uhr u;
-    u.ort("Longyearbyen", -15.6, 78.2);
-    u.z.Neuberechnung = true;
-    const Feldtexte& sommer = u.takt(jd_greg(2005, 6, 21, 12));
-    EXPECT_EQ(sommer.SA, "immer");
-    EXPECT_EQ(sommer.SU, "nie");
-    EXPECT_EQ(sommer.SK.size(), 8u);
-    EXPECT_FALSE(sommer.SonnenHoehe.empty());
-    u.z.Neuberechnung = true;
-    const Feldtexte& winter = u.takt(jd_greg(2005, 12, 21, 12));
-    EXPECT_EQ(winter.SA, "nie");
-    EXPECT_EQ(winter.SU, "immer");
+    struct Fall {
+        Gebietsschema g;
+        const char *immer, *nie, *einheit;
+    } const faelle[] = {{Gebietsschema::deutsch(), "immer", "nie", " AE"},
+                        {Gebietsschema::englisch(), "immer", "nie", " AE"},
+                        {Oberflaechengebiet(Gebietsschema::deutsch(), true), "always", "never", " AU"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.immer);
+        Uhr u(f.g);
+        u.ort("Longyearbyen", -15.6, 78.2);
+        u.z.Neuberechnung = true;
+        const Feldtexte& sommer = u.takt(jd_greg(2005, 6, 21, 12));
+        EXPECT_EQ(sommer.SA, f.immer);
+        EXPECT_EQ(sommer.SU, f.nie);
+        EXPECT_EQ(sommer.SK.size(), 8u);
+        EXPECT_FALSE(sommer.SonnenHoehe.empty());
+        // About 1.0162 AU (cut after four places): the number as the locale
+        // writes it, then the unit.
+        EXPECT_EQ(sommer.Sonne_Abstand.substr(0, 6) + sommer.Sonne_Abstand.substr(sommer.Sonne_Abstand.size() - 3),
+                  Format_Zahl(1.0162, "0.0000", f.g) + f.einheit);
+        u.z.Neuberechnung = true;
+        const Feldtexte& winter = u.takt(jd_greg(2005, 12, 21, 12));
+        EXPECT_EQ(winter.SA, f.nie);
+        EXPECT_EQ(winter.SU, f.immer);
+    }
 }
 
 TEST(Takt, JahreszeitenPhasenOsternMonddatum) {

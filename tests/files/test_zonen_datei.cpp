@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Zustand.h"
@@ -49,6 +50,52 @@ TEST(ZonenDatei, MitgelieferteDateiIstVollstaendig) {
     ASSERT_TRUE(Zeitzone_zerlegen(zeile, erwartet, Gebietsschema::deutsch()));
     EXPECT_EQ(*berlin, erwartet);
     EXPECT_EQ(erwartet, testhilfe::Mitteleuropa()); // the tests' two spellings of the zone agree
+}
+
+// Under an English interface the shipped file's zones show the zone
+// database's English names; a zone without German names, and a line whose
+// own name the user chose, keep theirs. The German interface reads the file
+// as it stands.
+TEST(ZonenDatei, EnglischeNamen) {
+    const Gebietsschema englisch = Oberflaechengebiet(Gebietsschema::deutsch(), true);
+    Meldungssammler m;
+    std::vector<Zeitzonendaten> tabelle = {UTC_Zone()};
+    Zeitzonen_lesen(KELVARA_DATA_DIR, tabelle, m, englisch);
+    EXPECT_TRUE(m.liste.empty());
+    const auto deutsch = Mitgelieferte_Zonen(m);
+    ASSERT_EQ(tabelle.size(), deutsch.size());
+    std::map<std::string, std::pair<std::string, std::string>> namen;
+    int deutsche_formen = 0;
+    const std::set<std::string> formen = {"MEZ", "MESZ", "OEZ", "OESZ", "WEZ", "WESZ"};
+    for (std::size_t i = 0; i < tabelle.size(); ++i) {
+        namen[tabelle[i].Zonenkennung] = {tabelle[i].Winterzeitname, tabelle[i].Sommerzeitname};
+        EXPECT_FALSE(formen.count(tabelle[i].Winterzeitname) || formen.count(tabelle[i].Sommerzeitname))
+            << tabelle[i].Zonenkennung;
+        if (formen.count(deutsch[i].Winterzeitname)) ++deutsche_formen;
+        // Everything but the names reads the same.
+        Zeitzonendaten d = deutsch[i];
+        d.Winterzeitname = tabelle[i].Winterzeitname;
+        d.Sommerzeitname = tabelle[i].Sommerzeitname;
+        EXPECT_EQ(tabelle[i], d);
+    }
+    EXPECT_EQ(deutsche_formen, 62);
+    const std::pair<const char*, std::pair<std::string, std::string>> erwartet[] = {
+        {"Europe/Berlin", {"CET", "CEST"}}, {"Europe/Helsinki", {"EET", "EEST"}}, {"Europe/Lisbon", {"WET", "WEST"}},
+        {"Europe/London", {"GMT", "BST"}},  {"Europe/Dublin", {"GMT", "IST"}},   {"Africa/Tripoli", {"EET", ""}},
+        {"America/New_York", {"EST", "EDT"}}, {"Australia/Sydney", {"AEST", "AEDT"}}, {"", {"UTC", ""}}};
+    for (const auto& [kennung, paar] : erwartet) EXPECT_EQ(namen[kennung], paar) << kennung;
+
+    // A line of the user's: its own names win, also beside English ones.
+    for (const auto& [zeile, winter, sommer] :
+         {std::tuple{"Europe/Berlin;Berliner Zeit;-60;10;0;5;3;0;MESZ;-60;3;0;5;2;0;CET;CEST", "Berliner Zeit", "CEST"},
+          std::tuple{"Europe/Berlin;MEZ;-60;10;0;5;3;0;MESZ;-60;3;0;5;2;0", "MEZ", "MESZ"},
+          std::tuple{"Europe/Berlin;MEZ;-60;10;0;5;3;0;MESZ;-60;3;0;5;2;0;;Sommer", "MEZ", "Sommer"}}) {
+        std::string z = zeile;
+        Zeitzonendaten zone;
+        ASSERT_TRUE(Zeitzone_zerlegen(z, zone, englisch)) << zeile;
+        EXPECT_EQ(zone.Winterzeitname, winter) << zeile;
+        EXPECT_EQ(zone.Sommerzeitname, sommer) << zeile;
+    }
 }
 
 // The offsets the tz database gives around every switch of ten years, for

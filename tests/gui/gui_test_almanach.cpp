@@ -24,13 +24,15 @@ struct Ergebnis {
 };
 
 Ergebnis almanach(const QStringList& argumente, const QString& lang, const QString& ordner,
-                  const QString& lc_all = {}) {
+                  const QString& lc_all = {}, const QString& language = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("LC_ALL");
     env.remove("LC_MESSAGES");
+    env.remove("LANGUAGE");
     env.insert("LANG", lang);
     if (!lc_all.isEmpty()) env.insert("LC_ALL", lc_all);
+    if (!language.isEmpty()) env.insert("LANGUAGE", language);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(ordner);
     p.start(KELVARA_ALMANACH, argumente);
@@ -62,6 +64,38 @@ TEST(AlmanachProgramm, JsonHatGenauDieSchluessel) {
     // Only the settings file is missing: the zone file was read.
     EXPECT_TRUE(e.fehler.contains("Kelvara.ini"));
     EXPECT_FALSE(e.fehler.contains("Kelvara.dat"));
+}
+
+// The words follow the interface language, the separator the locale: a
+// polar summer day in the Central European zone of the shipped zone file.
+TEST(AlmanachProgramm, WoerterNachDerSpracheDerOberflaeche) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.dat", ordner.path() + "/Kelvara.dat"));
+    const QStringList argumente = {"--jd", "2453543.0", "--laenge", "-15.6", "--breite", "78.2", "--zone", "209", "--json"};
+    const struct {
+        const char *lang, *lc_all, *language;
+        const char *zone, *aufgang, *untergang, *einheit, *tag, *jd;
+    } faelle[] = {
+        {"de_DE.UTF-8", "", "", "MESZ", "immer", "nie", " AE", "Di ", "2453543,00000"},
+        {"C", "C", "", "MESZ", "immer", "nie", " AE", "Tue ", "2453543.00000"},
+        {"C.UTF-8", "", "", "MESZ", "immer", "nie", " AE", "Tue ", "2453543.00000"},
+        {"en_US.UTF-8", "", "", "CEST", "always", "never", " AU", "Tue ", "2453543.00000"},
+        {"de_DE.UTF-8", "", "en", "CEST", "always", "never", " AU", "Tue ", "2453543,00000"},
+        {"en_AU.UTF-8", "", "de", "MESZ", "immer", "nie", " AE", "Tue ", "2453543.00000"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.lang) + " " + f.lc_all + " " + f.language);
+        const Ergebnis e = almanach(argumente, f.lang, ordner.path(), f.lc_all, f.language);
+        ASSERT_EQ(e.status, 0) << e.fehler.toStdString();
+        const QJsonObject o = QJsonDocument::fromJson(e.aus).object();
+        EXPECT_EQ(o["Frame(13)"].toString().toStdString(), f.zone);
+        EXPECT_EQ(o["SA"].toString().toStdString(), f.aufgang);
+        EXPECT_EQ(o["SU"].toString().toStdString(), f.untergang);
+        EXPECT_TRUE(o["Sonne_Abstand"].toString().endsWith(f.einheit)) << o["Sonne_Abstand"].toString().toStdString();
+        EXPECT_TRUE(o["UTC"].toString().startsWith(f.tag)) << o["UTC"].toString().toStdString();
+        EXPECT_EQ(o["Julianisches_Datum"].toString().toStdString(), f.jd);
+    }
 }
 
 TEST(AlmanachProgramm, GebietsschemaUndFehlerstatus) {

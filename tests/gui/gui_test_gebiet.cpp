@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
@@ -99,6 +100,59 @@ TEST(DeutscherDesktop, FensterZeigtDieZahlenDesKerns) {
         ASSERT_NE(feld, nullptr) << name;
         EXPECT_EQ(feld->text().toStdString(), kern[name]) << name;
     }
+}
+
+// LANGUAGE=en on a German desktop: the window's locale value has the English
+// words and names and keeps the decimal comma; the zone file's names are the
+// English ones. Run again as a new process, as above.
+TEST(DeutscherDesktop, EnglischeOberflaeche) {
+    if (qEnvironmentVariableIsEmpty(KIND)) {
+        if (!deutsch_installiert()) GTEST_SKIP() << "de_DE.UTF-8 is not installed (./test.sh generates it)";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : env.keys())
+            if (name.startsWith("LC_") || name == "LANGUAGE") env.remove(name);
+        env.insert("LANG", "de_DE.UTF-8");
+        env.insert("LANGUAGE", "en");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert(KIND, "1");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DeutscherDesktop.EnglischeOberflaeche"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString aus = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitCode(), 0) << aus.toStdString();
+        EXPECT_TRUE(aus.contains("[  PASSED  ] 1 test.")) << aus.toStdString();
+        return;
+    }
+
+    // A German desktop; Qt's system locale speaks English (LANGUAGE).
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const Gebietsschema g = Systemgebiet();
+    EXPECT_TRUE(g.englische_oberflaeche);
+    EXPECT_EQ(g.dezimal, ",");
+    EXPECT_EQ(g.tag_kurz[0], "Sun");
+    EXPECT_EQ(g.monat_kurz[2], "Mar");
+
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.dat", ordner.path() + "/Kelvara.dat"));
+    QFile ini(ordner.path() + "/Kelvara.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("Ortsauswahl=2\r\nOrt2=Longyearbyen;-15.6;78.2;209\r\n");
+    ini.close();
+    Anwendung z;
+    z.zustand.Programmordner = ordner.path().toStdString();
+    const double mittsommer = 2453543.0;
+    Meldungssammler meldungen;
+    Anzeige a(z, [&] { return mittsommer; }, &meldungen);
+    a.Form_Load();
+    EXPECT_TRUE(meldungen.liste.empty());
+    EXPECT_EQ(a.Rahmen(13)->title(), "CEST");
+    EXPECT_EQ(a.Feld("SA")->text(), "always");
+    EXPECT_EQ(a.Feld("SU")->text(), "never");
+    EXPECT_TRUE(a.Feld("Sonne_Abstand")->text().endsWith(" AU")) << a.Feld("Sonne_Abstand")->text().toStdString();
+    EXPECT_TRUE(a.Feld("UTC")->text().startsWith("Tue 21. Jun 2005")) << a.Feld("UTC")->text().toStdString();
 }
 
 // A separator the program's readers do not know ("٫" in Arabic and Persian)

@@ -28,6 +28,22 @@ TEST(SonnenAhnert, WerteZurEpoche) {
     EXPECT_EQ(e.Rotation, "1957.995972");
 }
 
+// The compass letters: east on the left ("O" German, "E" English), west on
+// the right, north above south.
+TEST(SonnenKompass, BuchstabenDerOberflaeche) {
+    for (const auto& [g, ost] : {std::pair{Gebietsschema::deutsch(), "O"}, std::pair{Gebietsschema::englisch(), "O"},
+                                 std::pair{Oberflaechengebiet(Gebietsschema::deutsch(), true), "E"}}) {
+        const auto k = Kompass(g);
+        EXPECT_STREQ(k[0].buchstabe, ost);
+        EXPECT_STREQ(k[1].buchstabe, "W");
+        EXPECT_STREQ(k[2].buchstabe, "N");
+        EXPECT_STREQ(k[3].buchstabe, "S");
+        EXPECT_LT(k[0].x, k[2].x);
+        EXPECT_LT(k[2].x, k[1].x);
+        EXPECT_LT(k[2].y, k[3].y);
+    }
+}
+
 TEST(SonnenAhnert, BereicheUndRotationsnummerUeberJahrzehnte) {
     // Steps of 0.05 days move L0 by about 0.66 degrees: every wrap is seen.
     Sonnenachse vorig = Ahnert(2415020.0);

@@ -318,6 +318,11 @@ TEST_F(ZeitspeichermodellTest, JetztUndZurueck) {
     m_.zurueck({jd_von(2000, 3, 1, 6, 0, 0), "Abend", 'G'});
     EXPECT_EQ(m_.Kalendertyp(), 1);
     EXPECT_EQ(datum(), "1.3.2000 6:0:0");
+
+    // Under an English interface the present instant is named in English.
+    gebiet_ = Oberflaechengebiet(gebiet_, true);
+    m_.jetzt_Click(jetzt, false);
+    EXPECT_EQ(slot(5), (Zeitpunktdaten{jetzt, "now", 'G'}));
 }
 
 } // namespace
