@@ -131,8 +131,8 @@ public:
     Ephemeridenquelle Quelle(double jd) const override {
         return geschuetzt("Quelle", [&] {
             // The worse of the two bodies' sources is the one to name.
-            const Rechnung s = rechnen(Koerper::Sonne, jd, 0);
-            const Rechnung m = rechnen(Koerper::Mond, jd, 0);
+            const Rechnung s = glatt(Koerper::Sonne, jd, 0);
+            const Rechnung m = glatt(Koerper::Mond, jd, 0);
             if (!s.gut || !m.gut) return Ephemeridenquelle{Ephemeridenquelle::Art::Reihen, "Reihen"};
             if (!s.datei || !m.datei) return Ephemeridenquelle{Ephemeridenquelle::Art::Analytisch, "Moshier"};
             // The file data describe the library's last call.
@@ -151,7 +151,7 @@ public:
     double DeltaT(double jd) const override {
         return geschuetzt("DeltaT", [&] {
             // Where the series answer, positions take UT as it is.
-            if (!rechnen(Koerper::Sonne, jd, 0).gut) return reihen().DeltaT(jd);
+            if (!glatt(Koerper::Sonne, jd, 0).gut) return reihen().DeltaT(jd);
             std::array<char, AS_MAXCH> fehler{};
             return bibliothek([&] { return swe_deltat_ex(jd, SEFLG_SWIEPH, fehler.data()); }) * SEKUNDEN_JE_TAG;
         });
@@ -159,7 +159,7 @@ public:
 
     double Ortssternzeit(double jd, double ortslaenge) const override {
         return geschuetzt("Ortssternzeit", [&] {
-            if (!rechnen(Koerper::Sonne, jd, 0).gut) return reihen().Ortssternzeit(jd, ortslaenge);
+            if (!glatt(Koerper::Sonne, jd, 0).gut) return reihen().Ortssternzeit(jd, ortslaenge);
             const double x = sternzeit_glatt(jd) / 24 - ortslaenge / 360;
             return x - std::floor(x);
         });

@@ -339,7 +339,9 @@ TEST_F(AlmanachTest, EnglischeOberflaecheAendertNurDieWoerter) {
     };
     for (const auto& [k, w] : erwartet) {
         EXPECT_EQ(anders.count(k), 1u) << k;
-        if (anders.count(k)) EXPECT_EQ(anders[k], w) << k;
+        if (anders.count(k)) {
+            EXPECT_EQ(anders[k], w) << k;
+        }
     }
     for (const auto& [k, w] : erwartet) anders.erase(k);
     ASSERT_TRUE(anders.count("Sonne_Abstand"));

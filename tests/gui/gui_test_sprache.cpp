@@ -42,7 +42,7 @@ const QStringList NAMEN = {"Kelvara",  "Berend", "Talsky", "Greenwich", "Windows
                            "samna",    "Kislivu", "Dhabitu", "Sabadhu",  "Addaru",  "arku"};
 
 // German words that English has too.
-const QStringList AUCH_ENGLISCH = {"so", "also", "stand"};
+const QStringList AUCH_ENGLISCH = {"so", "also", "stand", "do"};
 
 // The words of a text, lower case; paths, file names and settings
 // (help/en/orte.html, LANGUAGE=en, a line of Kelvara.ini) are no words.
@@ -79,6 +79,7 @@ QSet<QString> deutscher_wortschatz() {
         englisch << z.mid(gleich + 1);
     }
     for (const auto& [g, liste] : {std::pair{Gebietsschema::deutsch(), &deutsch}, {Gebietsschema::englisch(), &englisch}}) {
+        for (const auto& t : g.tag_kurz) *liste << QString::fromStdString(t);
         for (const auto& t : g.tag_lang) *liste << QString::fromStdString(t);
         for (const auto& m : g.monat_kurz) *liste << QString::fromStdString(m);
     }
