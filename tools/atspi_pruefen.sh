@@ -6,7 +6,8 @@
 # (tools/atspi_baum.py). Installs at-spi2-core and the Python bindings when
 # missing; needs the build.
 #   tools/atspi_pruefen.sh        German captions
-#   tools/atspi_pruefen.sh en     with the English caption file (data/Kelvara.en.txt)
+#   tools/atspi_pruefen.sh en     an English desktop: LANG=en_US.UTF-8 and the English
+#                                 caption file (data/Kelvara.en.txt)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,9 +19,14 @@ laufzeit=$(mktemp -d)
 trap 'rm -rf "$laufzeit"' EXIT
 cp data/Kelvara.dat "$laufzeit/"
 sprache=${1:-de}
-[ "$sprache" = en ] && cp data/Kelvara.en.txt "$laufzeit/Kelvara.txt"
+sprache_lang=de_DE.UTF-8
+if [ "$sprache" = en ]; then
+  # An English desktop: the caption file and the translation both English.
+  cp data/Kelvara.en.txt "$laufzeit/Kelvara.txt"
+  sprache_lang=en_US.UTF-8
+fi
 wurzel=$(pwd)
-KELVARA_SPRACHE=$sprache LANG=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
+KELVARA_SPRACHE=$sprache LANG=$sprache_lang xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
   set -u
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   bus=$!
