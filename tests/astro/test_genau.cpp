@@ -231,6 +231,21 @@ TEST(GenauGemerkt, GleichWieFrischGerechnet) {
     }
 }
 
+// A day's event against a reference table's entry for the day that starts
+// at `tag`: the event's instant (JD UT), or -1 when it does not happen that
+// day, -2 when the body stays up, -3 when it stays down.
+void wie_tabelle(const Tagesereignis& r, Tagesvorgang v, double tag, double t, const std::string& wo) {
+    if (t >= 0) {
+        ASSERT_TRUE(r.sekunde) << wo << " " << r.text;
+        EXPECT_NEAR(static_cast<double>(*r.sekunde), (t - tag) * 86400, 2) << wo;
+    } else if (t == -1) {
+        EXPECT_EQ(r.text, "nicht") << wo;
+    } else {
+        const bool oben = t == -2;
+        EXPECT_EQ(r.text, v == Tagesvorgang::Aufgang ? (oben ? "immer" : "nie") : (oben ? "nie" : "immer")) << wo;
+    }
+}
+
 // Rise, transit and set on a day for five places over a year, by the
 // almanac's definition as PyEphem reckons it (upper limb 34' below the
 // horizon, the moon seen from the place).
@@ -245,17 +260,9 @@ TEST_F(Genau, AufUndUntergangWiePyEphem) {
         const Koerper k = z[3] == 0 ? Koerper::Sonne : Koerper::Mond;
         const auto v = vorgaenge[static_cast<int>(z[4])];
         const Tagesereignis r = e->Tagesereignis_von(v, k, -z[1], z[2], tag, 0);
-        const std::string wo =
-            std::to_string(tag) + " " + std::to_string(z[1]) + " " + std::to_string(z[3]) + " " + std::to_string(z[4]);
-        if (t >= 0) {
-            ASSERT_TRUE(r.sekunde) << wo << " " << r.text;
-            EXPECT_NEAR(static_cast<double>(*r.sekunde), (t - tag) * 86400, 2) << wo;
-        } else if (t == -1) {
-            EXPECT_EQ(r.text, "nicht") << wo;
-        } else {
-            const bool oben = t == -2;
-            EXPECT_EQ(r.text, v == Tagesvorgang::Aufgang ? (oben ? "immer" : "nie") : (oben ? "nie" : "immer")) << wo;
-        }
+        wie_tabelle(r, v, tag, t,
+                    std::to_string(tag) + " " + std::to_string(z[1]) + " " + std::to_string(z[3]) + " " +
+                        std::to_string(z[4]));
     }
 }
 
@@ -271,17 +278,9 @@ TEST_F(Genau, AufUndUntergangAnDenPolarenRaendern) {
         const double tag = z[0];
         for (const bool auf : {true, false}) {
             const double t = z[auf ? 3 : 4];
-            const Tagesereignis r = e->Tagesereignis_von(auf ? Tagesvorgang::Aufgang : Tagesvorgang::Untergang,
-                                                         Koerper::Sonne, -z[1], z[2], tag, 0);
-            const std::string wo = std::to_string(tag) + " " + std::to_string(z[2]) + (auf ? " auf" : " unter");
-            if (t >= 0) {
-                ASSERT_TRUE(r.sekunde) << wo << " " << r.text;
-                EXPECT_NEAR(static_cast<double>(*r.sekunde), (t - tag) * 86400, 2) << wo;
-            } else if (t == -1) {
-                EXPECT_EQ(r.text, "nicht") << wo;
-            } else {
-                EXPECT_EQ(r.text, (t == -2) == auf ? "immer" : "nie") << wo;
-            }
+            const Tagesvorgang v = auf ? Tagesvorgang::Aufgang : Tagesvorgang::Untergang;
+            wie_tabelle(e->Tagesereignis_von(v, Koerper::Sonne, -z[1], z[2], tag, 0), v, tag, t,
+                        std::to_string(tag) + " " + std::to_string(z[2]) + (auf ? " auf" : " unter"));
         }
     }
 }

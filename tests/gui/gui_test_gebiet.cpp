@@ -13,6 +13,7 @@
 #include <clocale>
 #include <locale.h>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "app/Almanach.h"
@@ -48,27 +49,56 @@ std::map<std::string, std::string> kerntexte(const std::vector<std::string>& arg
     return texte;
 }
 
-// The test runs itself again as a new process with LANG=de_DE.UTF-8, since
-// the toolkit reads the environment only when the application starts.
+// Runs test `name` again as a new process on a German desktop
+// (LANG=de_DE.UTF-8, no LC_ variables) with LANGUAGE as given ("" for none),
+// since the toolkit reads the environment only when the application starts;
+// checks that it passed.
+void als_neuer_prozess(const char* name, const QString& language) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& n : env.keys())
+        if (n.startsWith("LC_") || n == "LANGUAGE") env.remove(n);
+    env.insert("LANG", "de_DE.UTF-8");
+    if (!language.isEmpty()) env.insert("LANGUAGE", language);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(KIND, "1");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DeutscherDesktop.") + name});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString aus = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << aus.toStdString();
+    EXPECT_TRUE(aus.contains("[  PASSED  ] 1 test.")) << aus.toStdString();
+}
+
+// The main window started on a program folder holding the shipped zone file
+// and a settings file of the lines `ini`, at instant `jetzt`; no message.
+struct Startfenster {
+    Startfenster(const char* ini, double jetzt) : jetzt_(jetzt) {
+        EXPECT_TRUE(ordner.isValid());
+        EXPECT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.dat", ordner.path() + "/Kelvara.dat"));
+        QFile datei(ordner.path() + "/Kelvara.ini");
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(ini);
+        datei.close();
+        z.zustand.Programmordner = ordner.path().toStdString();
+        a = std::make_unique<Anzeige>(z, [this] { return jetzt_; }, &meldungen);
+        a->Form_Load();
+        EXPECT_TRUE(meldungen.liste.empty());
+    }
+    QTemporaryDir ordner;
+    Anwendung z;
+    Meldungssammler meldungen;
+    double jetzt_;
+    std::unique_ptr<Anzeige> a;
+};
+
+// The test runs itself again as a new process with LANG=de_DE.UTF-8.
 TEST(DeutscherDesktop, FensterZeigtDieZahlenDesKerns) {
     if (qEnvironmentVariableIsEmpty(KIND)) {
         if (!deutsch_installiert()) GTEST_SKIP() << "de_DE.UTF-8 is not installed (./test.sh generates it)";
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : env.keys())
-            if (name.startsWith("LC_") || name == "LANGUAGE") env.remove(name);
-        env.insert("LANG", "de_DE.UTF-8");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert(KIND, "1");
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=DeutscherDesktop.FensterZeigtDieZahlenDesKerns"});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QString aus = QString::fromUtf8(p.readAll());
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0) << aus.toStdString();
-        EXPECT_TRUE(aus.contains("[  PASSED  ] 1 test.")) << aus.toStdString();
+        als_neuer_prozess("FensterZeigtDieZahlenDesKerns", {});
         return;
     }
 
@@ -76,22 +106,10 @@ TEST(DeutscherDesktop, FensterZeigtDieZahlenDesKerns) {
     ASSERT_EQ(QLocale::system().language(), QLocale::German);
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.dat", ordner.path() + "/Kelvara.dat"));
-    QFile ini(ordner.path() + "/Kelvara.ini");
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("Winkeldarstellung=dezimal\r\nOrtsauswahl=2\r\nOrt2=Berlin;-13.4;52.5;209\r\n");
-    ini.close();
-    Anwendung z;
-    z.zustand.Programmordner = ordner.path().toStdString();
-    const double jetzt = 2461387.4629994;
-    Meldungssammler meldungen;
-    Anzeige a(z, [&] { return jetzt; }, &meldungen);
-    a.Form_Load();
-    EXPECT_TRUE(meldungen.liste.empty());
+    Startfenster f("Winkeldarstellung=dezimal\r\nOrtsauswahl=2\r\nOrt2=Berlin;-13.4;52.5;209\r\n", 2461387.4629994);
+    Anzeige& a = *f.a;
 
-    auto kern = kerntexte({"--jd", "2461387.4629994"}, ordner.path().toStdString());
+    auto kern = kerntexte({"--jd", "2461387.4629994"}, f.ordner.path().toStdString());
     EXPECT_EQ(kern["Julianisches_Datum"], "2461387,46300");
     EXPECT_EQ(kern["Länge"], "-13,400°");
     for (const char* name : {"Julianisches_Datum", "Mond_Abstand", "Sonne_Abstand", "Länge", "Breite",
@@ -108,21 +126,7 @@ TEST(DeutscherDesktop, FensterZeigtDieZahlenDesKerns) {
 TEST(DeutscherDesktop, EnglischeOberflaeche) {
     if (qEnvironmentVariableIsEmpty(KIND)) {
         if (!deutsch_installiert()) GTEST_SKIP() << "de_DE.UTF-8 is not installed (./test.sh generates it)";
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : env.keys())
-            if (name.startsWith("LC_") || name == "LANGUAGE") env.remove(name);
-        env.insert("LANG", "de_DE.UTF-8");
-        env.insert("LANGUAGE", "en");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert(KIND, "1");
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DeutscherDesktop.EnglischeOberflaeche"});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QString aus = QString::fromUtf8(p.readAll());
-        EXPECT_EQ(p.exitCode(), 0) << aus.toStdString();
-        EXPECT_TRUE(aus.contains("[  PASSED  ] 1 test.")) << aus.toStdString();
+        als_neuer_prozess("EnglischeOberflaeche", QStringLiteral("en"));
         return;
     }
 
@@ -134,20 +138,8 @@ TEST(DeutscherDesktop, EnglischeOberflaeche) {
     EXPECT_EQ(g.tag_kurz[0], "Sun");
     EXPECT_EQ(g.monat_kurz[2], "Mar");
 
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    ASSERT_TRUE(QFile::copy(QString(KELVARA_DATA_DIR) + "/Kelvara.dat", ordner.path() + "/Kelvara.dat"));
-    QFile ini(ordner.path() + "/Kelvara.ini");
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("Ortsauswahl=2\r\nOrt2=Longyearbyen;-15.6;78.2;209\r\n");
-    ini.close();
-    Anwendung z;
-    z.zustand.Programmordner = ordner.path().toStdString();
-    const double mittsommer = 2453543.0;
-    Meldungssammler meldungen;
-    Anzeige a(z, [&] { return mittsommer; }, &meldungen);
-    a.Form_Load();
-    EXPECT_TRUE(meldungen.liste.empty());
+    Startfenster f("Ortsauswahl=2\r\nOrt2=Longyearbyen;-15.6;78.2;209\r\n", 2453543.0); // midsummer 2005
+    Anzeige& a = *f.a;
     EXPECT_EQ(a.Rahmen(13)->title(), "CEST");
     EXPECT_EQ(a.Feld("SA")->text(), "always");
     EXPECT_EQ(a.Feld("SU")->text(), "never");
