@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <cfenv>
 #include <cmath>
 #include <numbers>
@@ -63,7 +64,6 @@ const void* aktiv = nullptr;
 
 // A day's event asked for, and the answer kept for it.
 struct Tagesfrage {
-    bool belegt = false;
     Tagesvorgang v = Tagesvorgang::Aufgang;
     Koerper k = Koerper::Sonne;
     double laenge = 0, breite = 0, jd0 = 0, zone = 0;
@@ -290,7 +290,7 @@ public:
     // update; the answers for the same day and place are kept.
     Tagesereignis Tagesereignis_von(Tagesvorgang v, Koerper k, double ortslaenge, double ortsbreite, double jd0,
                                     double zone) const override {
-        const Tagesfrage frage{true, v, k, ortslaenge, ortsbreite, jd0, zone};
+        const Tagesfrage frage{v, k, ortslaenge, ortsbreite, jd0, zone};
         if (const Tagesantwort* t = tage_.suchen([&](const Tagesantwort& e) { return e.frage == frage; }))
             return t->antwort;
         Tagesereignis antwort = tagesereignis(v, k, ortslaenge, ortsbreite, jd0, zone);
@@ -555,23 +555,20 @@ private:
     // fiftieth of the sixtieth of an arcsecond shown. At a whole second the
     // library's own value.
     template <class Wert>
+    // The values at the whole seconds before and after jd and jd's fraction
+    // of the second between them (0: jd is that whole second, and the
+    // second value is not computed).
     auto zwischen_sekunden(double jd, Wert wert) const {
         const double s = jd * SEKUNDEN_JE_TAG;
         const double s0 = std::floor(s);
         const double f = s - s0;
         const auto a = wert(s0 / SEKUNDEN_JE_TAG);
-        if (f == 0) return std::pair{a, decltype(a){}};
-        return std::pair{a, wert((s0 + 1) / SEKUNDEN_JE_TAG)};
-    }
-
-    static double anteil(double jd) {
-        const double s = jd * SEKUNDEN_JE_TAG;
-        return s - std::floor(s);
+        if (f == 0) return std::tuple{a, decltype(a){}, f};
+        return std::tuple{a, wert((s0 + 1) / SEKUNDEN_JE_TAG), f};
     }
 
     Rechnung glatt(Koerper k, double jd, int32 extra, const std::array<double, 3>* ort = nullptr) const {
-        const auto [a, b] = zwischen_sekunden(jd, [&](double t) { return rechnen(k, t, extra, ort, true); });
-        const double f = anteil(jd);
+        const auto [a, b, f] = zwischen_sekunden(jd, [&](double t) { return rechnen(k, t, extra, ort, true); });
         if (f == 0 || !a.gut) return a;
         if (!b.gut) return b;
         Rechnung r = a;
@@ -583,8 +580,7 @@ private:
     }
 
     double sternzeit_glatt(double jd) const {
-        const auto [a, b] = zwischen_sekunden(jd, [&](double t) { return sternzeit(t, true); });
-        const double f = anteil(jd);
+        const auto [a, b, f] = zwischen_sekunden(jd, [&](double t) { return sternzeit(t, true); });
         if (f == 0) return a;
         double d = b - a;
         if (d < -12) d += 24;
@@ -608,8 +604,7 @@ private:
     }
 
     std::optional<double> beleuchtet_glatt(double jd) const {
-        const auto [a, b] = zwischen_sekunden(jd, [&](double t) { return beleuchtet(t); });
-        const double f = anteil(jd);
+        const auto [a, b, f] = zwischen_sekunden(jd, [&](double t) { return beleuchtet(t); });
         if (f == 0 || !a || !b) return f == 0 ? a : std::nullopt;
         return *a + f * (*b - *a);
     }
