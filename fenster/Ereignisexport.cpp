@@ -79,8 +79,9 @@ Ereignisexport::Ereignisexport(Anwendung& anwendung, std::function<double()> uhr
     format_->setObjectName("Formatwahl");
     auto* wahl = new QFormLayout;
     auto* ort_text = new QLabel(QString::fromUtf8("&Ort:"), this);
-    auto* format_text = new QLabel(QString::fromUtf8("&Format:"), this);
+    auto* format_text = new QLabel(QString::fromUtf8("Fo&rmat:"), this);
     ort_text->setObjectName("Ortswahl_Text");
+    format_text->setObjectName("Formatwahl_Text");
     ort_text->setBuddy(ort_);
     format_text->setBuddy(format_);
     wahl->addRow(ort_text, ort_);

@@ -118,6 +118,43 @@ void sammeln(QWidget* fenster, std::multimap<std::string, QString>& texte) {
     }
 }
 
+// The access key of a caption: the character after a single "&".
+QChar zugriffstaste(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Within a window, and within each of its menus, no two controls share an
+// access key: Alt with it would reach only the first.
+void zugriffstasten_pruefen(QWidget* fenster) {
+    const auto eindeutig = [](const std::string& wo, const std::vector<QString>& texte) {
+        std::map<QChar, QString> gesehen;
+        for (const QString& t : texte) {
+            const QChar k = zugriffstaste(t);
+            if (k.isNull()) continue;
+            const auto [it, neu] = gesehen.emplace(k, t);
+            EXPECT_TRUE(neu) << wo << ": \"" << t.toStdString() << "\" and \"" << it->second.toStdString() << "\"";
+        }
+    };
+    std::vector<QString> texte;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->window() != fenster || !w->isVisibleTo(fenster)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) texte.push_back(l->text());
+        if (auto* k = qobject_cast<QAbstractButton*>(w)) texte.push_back(k->text());
+        if (auto* m = qobject_cast<QMenu*>(w)) {
+            texte.push_back(m->title());
+            std::vector<QString> eintraege;
+            for (QAction* a : m->actions()) eintraege.push_back(a->text());
+            eindeutig(fenster->objectName().toStdString() + " menu " + m->title().toStdString(), eintraege);
+        }
+    }
+    eindeutig(fenster->objectName().toStdString(), texte);
+}
+
 // LANG for the test's length, the other language variables unset; German
 // again afterwards, for the tests that follow in the same process.
 class EnglischeUmgebung {
@@ -171,10 +208,12 @@ TEST(Sprache, EnglischeOberflaecheOhneDeutschesWort) {
             w->show();
             QApplication::processEvents();
             sammeln(w, texte);
+            zugriffstasten_pruefen(w);
         }
         if (auto* d = p->anzeige().findChild<QDialog*>("Ephemeridendialog")) {
             d->show();
             sammeln(d, texte);
+            zugriffstasten_pruefen(d);
         } else {
             ADD_FAILURE() << "no Delta T dialog";
         }
@@ -227,6 +266,24 @@ TEST(Sprache, EnglischeOberflaecheOhneDeutschesWort) {
                                         << text.left(200).toStdString() << "\"";
     }
     EXPECT_GT(geprueft, 1000u);
+}
+
+// The German captions: the same rule for every window and the Delta T dialog.
+TEST(Sprache, DeutscheZugriffstastenEindeutig) {
+    testhilfe::Arbeitsordner ordner;
+    ASSERT_TRUE(ordner.bereit());
+    Meldungssammler meldungen;
+    Programm p([] { return 2453502.25; }, &meldungen);
+    p.starten();
+    for (QWidget* w : p.fenster()) {
+        w->show();
+        QApplication::processEvents();
+        zugriffstasten_pruefen(w);
+    }
+    auto* d = p.anzeige().findChild<QDialog*>("Ephemeridendialog");
+    ASSERT_NE(d, nullptr);
+    d->show();
+    zugriffstasten_pruefen(d);
 }
 
 } // namespace
