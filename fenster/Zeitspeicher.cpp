@@ -293,14 +293,16 @@ void Zeitspeicher::kalender_markieren(bool gregorianisch) {
     QRadioButton* gilt = kalendertyp_[gregorianisch ? 1 : 0];
     QRadioButton* andere = kalendertyp_[gregorianisch ? 0 : 1];
     // The light green needs dark text, also where the palette writes light on dark.
+    // Styles draw a radio button's label with the window text or the button
+    // text colour: both are set.
     QPalette p = gilt->palette();
     p.setColor(gilt->backgroundRole(), GRUEN);
-    p.setColor(gilt->foregroundRole(), Qt::black);
+    for (const auto rolle : {QPalette::WindowText, QPalette::ButtonText}) p.setColor(rolle, Qt::black);
     gilt->setPalette(p);
     const QPalette& grund = kalendertyp_[2]->palette();
     QPalette q = andere->palette();
     q.setColor(andere->backgroundRole(), grund.color(kalendertyp_[2]->backgroundRole()));
-    q.setColor(andere->foregroundRole(), grund.color(kalendertyp_[2]->foregroundRole()));
+    for (const auto rolle : {QPalette::WindowText, QPalette::ButtonText}) q.setColor(rolle, grund.color(rolle));
     andere->setPalette(q);
 }
 

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/Lesbarkeit.h"
 #include "fenster/Pfeiltasten.h"
 #include "text/Namen.h"
 #include "calendar/Kalender.h"
@@ -263,6 +264,32 @@ TEST_F(ZeitspeicherTest, KalendertypKnoepfeUndGruenerMarker) {
     dlg_->laden(4);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(dlg_->Kalendertyp(i)->isChecked()) << i;
     EXPECT_EQ(slot(4).Kalender, 0);
+}
+
+// On a dark desktop palette (light text) the green marker's label stays
+// readable, whichever of the two text colours the style draws it with.
+TEST_F(ZeitspeicherTest, GruenerMarkerLesbarAufDunklemGrund) {
+    const QPalette vorher = QApplication::palette();
+    QPalette dunkel = vorher;
+    for (const auto rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dunkel.setColor(rolle, QColor(240, 240, 240));
+    dunkel.setColor(QPalette::Window, QColor(40, 40, 40));
+    dunkel.setColor(QPalette::Button, QColor(50, 50, 50));
+    QApplication::setPalette(dunkel);
+    slot(1) = {jd_von(2005, 6, 15, 12, 0, 0), "x", 'G'};
+    dlg_->laden(1);
+    for (const int gilt : {1, 0}) {
+        QTest::mouseClick(dlg_->Kalendertyp(gilt), Qt::LeftButton);
+        const QPalette& p = dlg_->Kalendertyp(gilt)->palette();
+        ASSERT_EQ(p.color(dlg_->Kalendertyp(gilt)->backgroundRole()), GRUEN);
+        for (const auto rolle : {QPalette::WindowText, QPalette::ButtonText}) {
+            const QColor c = p.color(rolle);
+            EXPECT_GE(Kontrast({c.red(), c.green(), c.blue()}, {GRUEN.red(), GRUEN.green(), GRUEN.blue()}),
+                      MINDESTKONTRAST)
+                << gilt << " " << rolle;
+        }
+    }
+    QApplication::setPalette(vorher);
 }
 
 // The lunar fields' ranges and names are the model's; here typed text and
